@@ -1,0 +1,139 @@
+#include "common/Archive.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <vector>
+
+namespace {
+[[noreturn]] void fail(const QString& path, const char* what) {
+    throw ArchiveError(QStringLiteral("%1: %2 (%3)").arg(path, QString::fromLatin1(what), QString::fromLocal8Bit(strerror(errno))));
+}
+}  // namespace
+
+Archive::Archive(const QString& path, int recordSize) : m_recordSize(recordSize), m_path(path) {
+    const QByteArray native = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 3 && m_fd < 0; ++attempt) {
+        m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (m_fd >= 0) break;
+        if (errno != ENOENT) fail(path, "open");
+        m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST) fail(path, "create");
+    }
+    if (m_fd < 0) fail(path, "open");
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0) fail(path, "stat");
+    if (S_ISDIR(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        errno = EISDIR;
+        fail(path, "open");
+    }
+}
+
+Archive::~Archive() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+void Archive::close() {
+    if (m_fd >= 0 && ::close(m_fd) != 0) {
+        m_fd = -1;
+        fail(m_path, "close");
+    }
+    m_fd = -1;
+}
+
+qint64 Archive::count() const {
+    struct stat st;
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) fail(m_path, "size");
+    return qint64(st.st_size) / m_recordSize;
+}
+
+void Archive::seek(qint64 k) {
+    if (k < 0) throw ArchiveError(m_path + ": seek before the first record");
+    m_position = k;
+}
+
+QByteArray Archive::read() {
+    QByteArray buffer(m_recordSize, Qt::Uninitialized);
+    qint64 done = 0;
+    const off_t at = off_t(m_position) * m_recordSize;
+    while (done < m_recordSize) {
+        ssize_t n = ::pread(m_fd, buffer.data() + done, size_t(m_recordSize - done), at + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(m_path, "read");
+        if (n == 0) throw ArchiveError(m_path + ": record no longer whole in the file");
+        done += n;
+    }
+    ++m_position;
+    return buffer;
+}
+
+void Archive::lock() {
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    while (::fcntl(m_fd, F_SETLKW, &fl) != 0) {
+        if (errno == EINTR) continue;
+        // Devices and file systems without record locks: write unlocked.
+        if (errno == EINVAL || errno == ENOLCK || errno == EBADF || errno == EOPNOTSUPP) return;
+        fail(m_path, "lock");
+    }
+}
+
+void Archive::unlock() {
+    struct flock fl = {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    ::fcntl(m_fd, F_SETLK, &fl);
+}
+
+qint64 Archive::write(const QByteArray& record) {
+    if (record.size() != m_recordSize) throw ArchiveError(m_path + ": record of the wrong size");
+    lock();
+    qint64 slot = m_position;
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0) {
+        unlock();
+        fail(m_path, "size");
+    }
+    const qint64 countNow = qint64(st.st_size) / m_recordSize;
+    if (slot >= countNow) slot = countNow;  // an append takes the slot the file size gives
+    const ssize_t n = ::pwrite(m_fd, record.constData(), size_t(m_recordSize), off_t(slot) * m_recordSize);
+    const int savedErrno = errno;
+    unlock();
+    if (n != m_recordSize) {
+        errno = n < 0 ? savedErrno : ENOSPC;
+        fail(m_path, "write");
+    }
+    m_position = slot + 1;
+    return slot;
+}
+
+void Archive::scan(const std::function<bool(qint64, const char*)>& visit) {
+    const qint64 total = count();
+    const qint64 perBlock = qMax<qint64>(1, (4 << 20) / m_recordSize);
+    std::vector<char> block(size_t(perBlock * m_recordSize));
+    qint64 index = 0;
+    while (index < total) {
+        const qint64 want = qMin(perBlock, total - index);
+        const size_t bytes = size_t(want * m_recordSize);
+        size_t done = 0;
+        while (done < bytes) {
+            ssize_t n = ::pread(m_fd, block.data() + done, bytes - done, off_t(index * m_recordSize + qint64(done)));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) fail(m_path, "read");
+            if (n == 0) break;
+            done += size_t(n);
+        }
+        const qint64 whole = qint64(done) / m_recordSize;
+        for (qint64 i = 0; i < whole; ++i)
+            if (!visit(index + i, block.data() + i * m_recordSize)) return;
+        if (whole < want) throw ArchiveError(m_path + ": record no longer whole in the file");
+        index += want;
+    }
+    m_position = index;
+}

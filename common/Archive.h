@@ -1,0 +1,49 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+// Raised by every failing archive operation; callers show the archive
+// access message in the form their window asks for.
+class ArchiveError : public std::runtime_error {
+public:
+    explicit ArchiveError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+// A register archive: fixed-size records back to back, no header. Opened for
+// reading and writing by every operation and closed when the object goes.
+class Archive {
+public:
+    // Opens the file, creating it empty when no file exists at the path. An
+    // existing file that cannot be opened is a failure and is never replaced.
+    Archive(const QString& path, int recordSize);
+    ~Archive();
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    qint64 count() const;  // whole records only: size / record size
+    void seek(qint64 k);
+    qint64 position() const { return m_position; }
+    QByteArray read();     // record at the position; the position moves on
+    // Writes at the position; at or past the end it appends in the slot the
+    // file size gives under an exclusive lock, so concurrent appends never
+    // share a slot. Returns the record written (0-based).
+    qint64 write(const QByteArray& record);
+    void close();
+
+    // Reads every whole record from the first, in large blocks; the visitor
+    // returns false to stop early.
+    void scan(const std::function<bool(qint64 index, const char* record)>& visit);
+
+    int recordSize() const { return m_recordSize; }
+
+private:
+    void lock();
+    void unlock();
+
+    int m_fd = -1;
+    int m_recordSize;
+    qint64 m_position = 0;
+    QString m_path;
+};

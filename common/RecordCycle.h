@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "common/Prompter.h"
+#include "common/Record.h"
+#include "common/RecordForm.h"
+#include "common/RegisterDescription.h"
+
+// The record window cycle shared by the three registers: new blank record,
+// save, first, previous, next, last, fill from a record and duplicate.
+class RecordCycle {
+public:
+    // The archive path is asked for at every operation (the mail register's
+    // changes with the year opened).
+    RecordCycle(const RegisterDescription& reg, RecordForm& form, Prompter& prompter,
+                std::function<QString()> archivePath);
+
+    static const QString kPosition;  // "lblPosizione"
+
+    void newBlankRecord();  // empties the window for a new record
+    void save();
+    void first();
+    void previous();
+    void next();
+    void last();
+    void duplicate();
+
+    Record buildRecord() const;
+    // Fills the window from a stored record and sets its 1-based position.
+    void fill(const Record& record, qint64 position);
+    static void fill(const RegisterDescription& reg, RecordForm& form, const Record& record, qint64 position);
+
+    // Returns the first missing required field, or nullptr.
+    const RequiredField* firstMissing() const;
+
+private:
+    enum class Target { First, Last, Index };
+    void load(qint64 position);  // 1-based
+    QString position() const;
+
+    const RegisterDescription& m_reg;
+    RecordForm& m_form;
+    Prompter& m_prompter;
+    std::function<QString()> m_path;
+};

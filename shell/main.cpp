@@ -1,0 +1,25 @@
+// Corvamo: the program's entry point. Creates the windows in their fixed
+// order, shows the login window and runs the event loop.
+#include <QDir>
+
+#include "platform/Fonts.h"
+#include "platform/QtPrompter.h"
+#include "shell/AppContext.h"
+#include "shell/Application.h"
+#include "shell/Startup.h"
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    fonts::installSubstitutions();
+
+    QtPrompter prompter;
+    app.setPrompter(&prompter);
+
+    AppContext ctx;
+    ctx.programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    ctx.prompter = &prompter;
+    ctx.printer = nullptr;
+
+    createWindows(ctx);
+    return app.exec();
+}
