@@ -30,6 +30,10 @@ endif()
 # TESSARIN_UI_SOURCES at CMakeLists.txt:36 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/common/ui/*.cpp")
 set(OLD_GLOB
+  "/work/main/common/ui/EnterChain.cpp"
+  "/work/main/common/ui/FocusLook.cpp"
+  "/work/main/common/ui/HintLine.cpp"
+  "/work/main/common/ui/PictureButton.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

@@ -1,0 +1,26 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// The Enter chain of a window: Return (with or without modifiers, also the
+// keypad's Enter) in a linked widget moves the focus to its successor, a
+// field or a button (which is focused, not pressed). The key is consumed, so
+// no default button of a dialog ever presses.
+class EnterChain : public QObject {
+    Q_OBJECT
+public:
+    explicit EnterChain(QObject* parent = nullptr) : QObject(parent) {}
+    void link(QWidget* from, QWidget* to);
+    QWidget* successor(QWidget* from) const { return m_next.value(from); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<QWidget*, QPointer<QWidget>> m_next;
+};
+
+// Turns off "press on Return" (auto-default) for every push button below w.
+void disableAutoDefault(QWidget* w);
