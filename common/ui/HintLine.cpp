@@ -59,6 +59,7 @@ void HintLine::apply(const QPoint& globalPos) {
         if (it != m_kinds.constEnd()) {
             if (*it == Kind::Hint) m_panInfo->setText(m_hints.value(w));
             else if (*it == Kind::Background) m_panInfo->setText(QString());
+            m_panInfo->adjustSize();  // the status text is sized to its text
             return;
         }
         // An input control nobody listed is neither: it leaves the line.

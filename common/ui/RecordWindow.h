@@ -1,0 +1,141 @@
+#pragma once
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "common/RecordCycle.h"
+#include "common/RecordForm.h"
+#include "common/RegisterDescription.h"
+
+class EnterChain;
+class HintLine;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+struct AppContext;
+
+// What a register's record window declares: its layout, focus look, Enter
+// chain, hints and tool bar. The shared window builds the rest from it.
+struct RecordWindowSpec {
+    enum class FocusLook { Glow, StyleBackground };
+
+    struct Edit {
+        QString name;        // "txtNumero"
+        QString caption;     // caption text above the edit (or to its left when captionLeft)
+        QRect geometry;      // inside panContainer: left, top, width, height
+        bool centred = false;
+        bool captionLeft = false;
+        QString pickerTag;   // non-empty for a picker-bound date field
+        bool focusLook = true;
+    };
+    struct Tool {
+        QString name;   // "cmdNuovo"
+        QString icon;   // toolicons name
+        QString hint;
+        QRect geometry;
+    };
+    struct Shape {  // decorative rectangle or picture of the background
+        QString name;
+        QRect geometry;
+        QColor fill;
+        QColor outline;
+        bool background = true;  // clears the hint line; false: leaves it
+        QString icon;            // draws this picture instead of a rectangle
+    };
+
+    QString caption;           // window caption
+    QString helpTitle;
+    QStringList helpParagraphs;
+    FocusLook focusLook = FocusLook::Glow;
+    QVector<Shape> shapes;     // drawn in order, beneath everything else
+    QVector<Edit> edits;       // record edits (txtCopia included)
+    QVector<QPair<QString, QString>> enterChain;  // from -> to
+    QVector<Tool> tools;
+    QRect positionLabel;       // lblPosizione
+    QHash<QString, QString> hints;  // other components with a hint (txtDataReg, btnSfoglia...)
+    QStringList neither;            // components that leave the hint line
+    QString clearButton;            // "imgCancella01" or "btnCancella"
+    QRect clearGeometry, browseGeometry, openGeometry;
+    // The kind control: radio buttons (name, text, geometry) or a check box.
+    QVector<QPair<QString, QRect>> kindGeometry;
+    QString kindPanel;              // a panel holding the radio buttons (background)
+    QRect kindPanelGeometry;
+    QString flagText;               // check box text, e.g. "Da registrare"
+    QRect flagGeometry;
+    QStringList hiddenLabels;       // extra hidden labels, e.g. "lblFile", "lblInizio"
+};
+
+// The record window shared by the three registers: the cycle of new, save,
+// browse, fill and duplicate on the register's archive, the focus look, the
+// Enter chain, the hint line, the date fields, the digital-copy strip and the
+// attachments. A register window subclasses it with its spec and its own
+// buttons' actions.
+class RecordWindow : public QWidget, public RecordForm {
+    Q_OBJECT
+public:
+    RecordWindow(AppContext& ctx, const RegisterDescription& reg, const RecordWindowSpec& spec);
+    ~RecordWindow() override;
+
+    // RecordForm
+    QString text(const QString& component) const override;
+    void setText(const QString& component, const QString& value) override;
+    bool isChecked(const QString& component) const override;
+    void setChecked(const QString& component, bool checked) override;
+    void focus(const QString& component) override;
+
+    RecordCycle& cycle() { return *m_cycle; }
+    const RegisterDescription& description() const { return m_reg; }
+    QLineEdit* edit(const QString& name) const;
+    QLabel* panInfo() const { return m_panInfo; }
+
+    // The register's archive path.
+    virtual QString archivePath() const = 0;
+
+    void subNuovoRecord();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdDuplicaClick();
+    void cmdFileClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    // Connects a tool bar button to an action run under the error guard.
+    void onTool(const QString& name, std::function<void()> action);
+    QWidget* tool(const QString& name) const;
+
+    // Showing starts a new blank record; closing shows the launcher again.
+    virtual void formShow();
+    virtual void formClose();
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+    AppContext& m_ctx;
+    const RegisterDescription& m_reg;
+    QWidget* m_panContainer = nullptr;
+
+private:
+    void build(const RecordWindowSpec& spec);
+    template <typename T>
+    T* find(const QString& name) const;
+
+    std::unique_ptr<RecordCycle> m_cycle;
+    QLabel* m_panInfo = nullptr;
+    HintLine* m_hints = nullptr;
+    EnterChain* m_chain = nullptr;
+    QString m_helpTitle;
+    QStringList m_helpParagraphs;
+    mutable QHash<QString, QPointer<QWidget>> m_cache;
+};
