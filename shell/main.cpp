@@ -4,6 +4,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/QtPrompter.h"
+#include "platform/QtReportPrinter.h"
 #include "shell/AppContext.h"
 #include "shell/Application.h"
 #include "shell/Startup.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     AppContext ctx;
     ctx.programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
     ctx.prompter = &prompter;
-    ctx.printer = nullptr;
+    QtReportPrinter printer;
+    ctx.printer = &printer;
 
     createWindows(ctx);
     return app.exec();
