@@ -91,18 +91,31 @@ void Archive::unlock() {
     ::fcntl(m_fd, F_SETLK, &fl);
 }
 
-qint64 Archive::write(const QByteArray& record) {
+qint64 Archive::write(const QByteArray& record) { return writeLocked(record, false); }
+
+qint64 Archive::append(const QByteArray& record) { return writeLocked(record, true); }
+
+qint64 Archive::writeLocked(const QByteArray& record, bool append) {
     if (record.size() != m_recordSize) throw ArchiveError(m_path + ": record of the wrong size");
+    // Every write holds the lock from sizing to writing, so a record is never
+    // written over half of another process's record and an append finds the
+    // end as it is now.
     lock();
-    qint64 slot = m_position;
     struct stat st;
     if (::fstat(m_fd, &st) != 0) {
+        const int savedErrno = errno;
         unlock();
+        errno = savedErrno;
         fail(m_path, "size");
     }
     const qint64 countNow = qint64(st.st_size) / m_recordSize;
-    if (slot >= countNow) slot = countNow;  // an append takes the slot the file size gives
-    const ssize_t n = ::pwrite(m_fd, record.constData(), size_t(m_recordSize), off_t(slot) * m_recordSize);
+    const qint64 slot = append ? countNow : qMin(m_position, countNow);
+    // One write of the whole record; a short one is a failure, and whatever
+    // reached the file stays there (a partial last record is not counted).
+    ssize_t n;
+    do {
+        n = ::pwrite(m_fd, record.constData(), size_t(m_recordSize), off_t(slot) * m_recordSize);
+    } while (n < 0 && errno == EINTR);
     const int savedErrno = errno;
     unlock();
     if (n != m_recordSize) {

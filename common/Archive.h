@@ -26,10 +26,13 @@ public:
     void seek(qint64 k);
     qint64 position() const { return m_position; }
     QByteArray read();     // record at the position; the position moves on
-    // Writes at the position; at or past the end it appends in the slot the
-    // file size gives under an exclusive lock, so concurrent appends never
-    // share a slot. Returns the record written (0-based).
+    // Overwrites the record at the position (at or past the end: appends).
+    // Returns the record written (0-based); the position moves past it.
     qint64 write(const QByteArray& record);
+    // Writes after the last whole record. The slot is taken from the file size
+    // under the write lock, not from an earlier count, so two processes
+    // appending at once never share a slot.
+    qint64 append(const QByteArray& record);
     void close();
 
     // Reads every whole record from the first, in large blocks; the visitor
@@ -41,6 +44,7 @@ public:
 private:
     void lock();
     void unlock();
+    qint64 writeLocked(const QByteArray& record, bool append);
 
     int m_fd = -1;
     int m_recordSize;

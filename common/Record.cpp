@@ -24,7 +24,11 @@ QString read(const char* fieldStart, int capacity) {
 Record::Record(const RegisterDescription& reg) : m_reg(&reg), m_bytes(reg.recordSize, '\0') {}
 
 Record::Record(const RegisterDescription& reg, QByteArray bytes) : m_reg(&reg), m_bytes(std::move(bytes)) {
-    m_bytes.resize(reg.recordSize);
+    // QByteArray::resize leaves added bytes uninitialised; a short record is padded with zeros.
+    if (m_bytes.size() < reg.recordSize)
+        m_bytes.append(QByteArray(reg.recordSize - m_bytes.size(), '\0'));
+    else
+        m_bytes.truncate(reg.recordSize);
 }
 
 QString Record::text(const FieldDef& f) const { return field::read(m_bytes.constData() + f.offset, f.capacity); }

@@ -86,9 +86,7 @@ void RecordCycle::save() {
             archive.write(buildRecord().bytes());
             m_form.setText(kPosition, QString::number(archive.position()));
         } else {
-            const Record rec = buildRecord();
-            archive.seek(archive.count());
-            archive.write(rec.bytes());
+            archive.append(buildRecord().bytes());
             m_form.setText(kPosition, QString::number(archive.position()));
             appended = true;
         }
@@ -124,9 +122,7 @@ void RecordCycle::fill(const RegisterDescription& reg, RecordForm& form, const R
 
 void RecordCycle::fill(const Record& record, qint64 position) { fill(m_reg, m_form, record, position); }
 
-void RecordCycle::load(qint64 position) {
-    // The archive is opened by the caller's navigation rule; here it is read.
-    Archive archive(m_path(), m_reg.recordSize);
+void RecordCycle::load(Archive& archive, qint64 position) {
     archive.seek(position - 1);
     const Record rec(m_reg, archive.read());
     const qint64 shown = archive.position();
@@ -135,7 +131,8 @@ void RecordCycle::load(qint64 position) {
 }
 
 namespace {
-// Runs one navigation rule; archive failures become the access message.
+// Runs one navigation rule; archive failures become the access message,
+// shown once the archive has been released.
 template <typename Fn>
 void navigate(Prompter& prompter, Fn&& fn) {
     try {
@@ -146,33 +143,34 @@ void navigate(Prompter& prompter, Fn&& fn) {
 }
 }  // namespace
 
+// Each button opens the archive once, applies its rule and closes the archive
+// before any message.
 void RecordCycle::first() {
     navigate(m_prompter, [&] {
-        qint64 count;
-        {
-            Archive archive(m_path(), m_reg.recordSize);
-            count = archive.count();
+        Archive archive(m_path(), m_reg.recordSize);
+        if (archive.count() == 0) {
+            archive.close();
+            return m_prompter.message(MessageKind::Information, msg::kEmptyArchive);
         }
-        if (count == 0) return m_prompter.message(MessageKind::Information, msg::kEmptyArchive);
-        load(1);
+        load(archive, 1);
     });
 }
 
 void RecordCycle::previous() {
     navigate(m_prompter, [&] {
         const QString p = position();
-        qint64 count;
-        {
-            Archive archive(m_path(), m_reg.recordSize);
-            count = archive.count();
+        Archive archive(m_path(), m_reg.recordSize);
+        const qint64 count = archive.count();
+        if (p == QLatin1String("1")) return archive.close();
+        if (count == 0) {
+            archive.close();
+            return m_prompter.message(MessageKind::Information, msg::kEmptyArchive);
         }
-        if (p == QLatin1String("1")) return;
-        if (count == 0) return m_prompter.message(MessageKind::Information, msg::kEmptyArchive);
-        if (p.isEmpty()) return load(1);
+        if (p.isEmpty()) return load(archive, 1);
         bool ok = false;
         const qint64 pos = p.toLongLong(&ok);
         if (!ok || pos < 2) throw ArchiveError(QStringLiteral("position ") + p);
-        load(pos - 1);
+        load(archive, pos - 1);
     });
 }
 
@@ -181,30 +179,28 @@ void RecordCycle::next() {
         const QString p = position();
         bool ok = true;
         const qint64 pos = p.isEmpty() ? 0 : p.toLongLong(&ok);
-        qint64 count;
-        {
-            Archive archive(m_path(), m_reg.recordSize);
-            count = archive.count();
-        }
+        Archive archive(m_path(), m_reg.recordSize);
+        const qint64 count = archive.count();
         if (count == 0) {
+            archive.close();
             m_form.setText(kPosition, QString());
             return m_prompter.message(MessageKind::Information, msg::kEmptyArchive);
         }
         if (!ok || pos < 0) throw ArchiveError(QStringLiteral("position ") + p);
-        if (pos >= count) return;
-        load(pos + 1);
+        if (pos >= count) return archive.close();
+        load(archive, pos + 1);
     });
 }
 
 void RecordCycle::last() {
     navigate(m_prompter, [&] {
-        qint64 count;
-        {
-            Archive archive(m_path(), m_reg.recordSize);
-            count = archive.count();
+        Archive archive(m_path(), m_reg.recordSize);
+        const qint64 count = archive.count();
+        if (count == 0) {
+            archive.close();
+            return m_prompter.message(MessageKind::Information, msg::kEmptyArchive);
         }
-        if (count == 0) return m_prompter.message(MessageKind::Information, msg::kEmptyArchive);
-        load(count);
+        load(archive, count);
     });
 }
 

@@ -7,6 +7,8 @@
 #include "common/RecordForm.h"
 #include "common/RegisterDescription.h"
 
+class Archive;
+
 // The record window cycle shared by the three registers: new blank record,
 // save, first, previous, next, last, fill from a record and duplicate.
 class RecordCycle {
@@ -35,8 +37,8 @@ public:
     const RequiredField* firstMissing() const;
 
 private:
-    enum class Target { First, Last, Index };
-    void load(qint64 position);  // 1-based
+    // Reads record `position` (1-based), closes the archive and fills the window.
+    void load(Archive& archive, qint64 position);
     QString position() const;
 
     const RegisterDescription& m_reg;

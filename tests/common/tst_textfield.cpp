@@ -1,0 +1,119 @@
+// Fixed-capacity text fields byte for byte, and the Windows-1252 code page.
+#include <QStringDecoder>
+#include <QtTest>
+
+#include "common/Record.h"
+#include "common/Text.h"
+
+class TextFieldTest : public QObject {
+    Q_OBJECT
+private slots:
+    void store_data();
+    void store();
+    void read_data();
+    void read();
+    void recordFromShortBytes();
+    void cp1252RoundTrip();
+};
+
+namespace {
+QByteArray zeros(int n) { return QByteArray(n, '\0'); }
+}  // namespace
+
+void TextFieldTest::store_data() {
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");  // the whole field, capacity + 1 bytes
+    QTest::addColumn<QString>("readBack");
+
+    const QString long300 = QString(150, 'a') + QString(150, 'b');
+    QTest::newRow("blanks around Roma") << 50 << "  Roma  " << QByteArray("\x04Roma") + zeros(46) << "Roma";
+    QTest::newRow("300 chars in 250") << 250 << long300 << QByteArray("\xFA") + long300.left(250).toLatin1()
+                                      << long300.left(250);
+    QTest::newRow("cut behind a blank") << 10 << "abcdefghi Z" << QByteArray("\012abcdefghi ") << "abcdefghi";
+    QTest::newRow("empty") << 10 << "" << zeros(11) << "";
+    QTest::newRow("blanks only") << 10 << " \t  \r\n" << zeros(11) << "";
+    QTest::newRow("control codes trimmed") << 10 << "\001ab c\x1f" << QByteArray("\004ab c") + zeros(6) << "ab c";
+    QTest::newRow("flag yes") << 2 << QStringLiteral("S\u00ec") << QByteArray("\x02\x53\xEC", 3)
+                              << QStringLiteral("S\u00ec");
+    QTest::newRow("flag no") << 2 << "No" << QByteArray("\x02\x4E\x6F", 3) << "No";
+    QTest::newRow("mail kind") << 20 << "In uscita" << QByteArray("\x09In uscita") + zeros(11) << "In uscita";
+    QTest::newRow("euro sign") << 5 << QStringLiteral("\u20ac") << QByteArray("\x01\x80", 2) + zeros(4)
+                               << QStringLiteral("\u20ac");
+    QTest::newRow("outside the code page")
+        << 5 << QStringLiteral("a\u4e2db") << QByteArray("\003a?b") + zeros(2) << "a?b";
+    QTest::newRow("surrogate pair is one char")
+        << 5 << QStringLiteral("a\U0001F600b") << QByteArray("\003a?b") + zeros(2) << "a?b";
+    QTest::newRow("lone surrogate") << 5 << QString(QChar(0xD800)) + "x" << QByteArray("\x02?x") + zeros(3) << "?x";
+    QTest::newRow("accented letters") << 10 << QStringLiteral("citt\u00e0 \u00c8")
+                                      << QByteArray("\007citt\xE0 \xC8") + zeros(3)
+                                      << QStringLiteral("citt\u00e0 \u00c8");
+}
+
+void TextFieldTest::store() {
+    QFETCH(int, capacity);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readBack);
+
+    // A buffer that held other text before, plus one guard byte behind the
+    // field: what follows the text is zeroed and nothing past the field moves.
+    QByteArray buffer(capacity + 2, '\xAA');
+    field::store(buffer.data(), capacity, value);
+    QCOMPARE(buffer.left(capacity + 1).toHex(' '), bytes.toHex(' '));
+    QCOMPARE(buffer.at(capacity + 1), '\xAA');
+    QCOMPARE(field::read(buffer.constData(), capacity), readBack);
+}
+
+void TextFieldTest::read_data() {
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QByteArray>("bytes");  // field followed by bytes of the next field
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("length FF in capacity 10")
+        << 10 << QByteArray("\xFF") + QByteArray(10, 'A') + QByteArray(20, 'B') << QString(10, 'A');
+    QTest::newRow("length 11 in capacity 10")
+        << 10 << QByteArray("\x0B") + QByteArray(10, 'A') + "B" << QString(10, 'A');
+    QTest::newRow("leftovers after the text") << 10 << QByteArray("\003abcdefghij") << "abc";
+    QTest::newRow("blanks trimmed on read") << 10 << QByteArray("\x06  ab  ") + zeros(4) << "ab";
+    QTest::newRow("high bytes") << 10 << QByteArray("\x03\x80\x8A\x9F") + zeros(7)
+                                << QStringLiteral("\u20ac\u0160\u0178");
+}
+
+void TextFieldTest::read() {
+    QFETCH(int, capacity);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(field::read(bytes.constData(), capacity), text);
+}
+
+void TextFieldTest::recordFromShortBytes() {
+    // A record made from fewer bytes than its size is padded with zeros, so
+    // every missing field reads empty.
+    const RegisterDescription& reg = otherDocsRegister();
+    const Record rec(reg, QByteArray("\003abc"));
+    QCOMPARE(rec.bytes().size(), reg.recordSize);
+    QCOMPARE(rec.bytes().mid(4), zeros(reg.recordSize - 4));
+    QCOMPARE(rec.text("Documento"), QStringLiteral("abc"));
+    QCOMPARE(rec.text("Desc03"), QString());
+}
+
+void TextFieldTest::cp1252RoundTrip() {
+    // Bytes the code page leaves undefined have no character to compare with.
+    const QList<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    QStringDecoder reference("windows-1252");
+    for (int b = 0; b < 256; ++b) {
+        if (undefined.contains(b)) continue;
+        const QByteArray byte(1, char(b));
+        const QString decoded = text::fromCp1252(byte);
+        QCOMPARE(decoded.size(), 1);
+        if (reference.isValid()) QCOMPARE(decoded, QString(reference.decode(byte)));
+        QCOMPARE(text::toCp1252(decoded), byte);
+    }
+    QCOMPARE(text::fromCp1252(QByteArray("\x80")), QStringLiteral("\u20ac"));
+    QCOMPARE(text::fromCp1252(QByteArray("\xEC")), QStringLiteral("\u00ec"));
+    QCOMPARE(text::toCp1252(QStringLiteral("\u2014\u201c\u201d")), QByteArray("\x97\x93\x94"));
+}
+
+QTEST_GUILESS_MAIN(TextFieldTest)
+#include "tst_textfield.moc"
