@@ -2,10 +2,16 @@
 
 #include <QWidget>
 
+#include "deeds/TfrmAtti.h"
+#include "deeds/TfrmCodFisc.h"
+#include "deeds/TfrmPartitaIva.h"
 #include "shell/AppContext.h"
 
 const QVector<WindowEntry>& windowTable() {
     static const QVector<WindowEntry> table = {
+        {"TfrmAtti", "frmAtti", [](AppContext& c) -> QWidget* { return new TfrmAtti(c); }},
+        {"TfrmCodFisc", "frmCodFisc", [](AppContext& c) -> QWidget* { return new TfrmCodFisc(c); }},
+        {"TfrmPartitaIva", "frmPartitaIva", [](AppContext& c) -> QWidget* { return new TfrmPartitaIva(c); }},
     };
     return table;
 }

@@ -1,0 +1,71 @@
+#include "deeds/CheckerWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Clock.h"
+#include "common/ui/EnterChain.h"
+#include "shell/AppContext.h"
+#include "shell/Guard.h"
+#include "shell/WindowLook.h"
+
+namespace {
+constexpr int kWidth = 520;
+constexpr int kHeight = 190;
+}  // namespace
+
+CheckerWindow::CheckerWindow(AppContext& ctx, QWidget* owner, const QString& caption, const QString& instruction,
+                             const QString& editName, int maxLength)
+    : QDialog(owner), m_ctx(ctx) {
+    formats::apply();
+    setWindowTitle(caption);
+    look::makeFixedWindow(this, kWidth, kHeight);
+    look::paintVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
+
+    m_lblTitolo = new QLabel(instruction, this);
+    m_lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    QFont verdana(QStringLiteral("Verdana"), 10);
+    verdana.setBold(true);
+    m_lblTitolo->setFont(verdana);
+    m_lblTitolo->setGeometry(20, 18, kWidth - 40, 24);
+
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(editName);
+    QFont courier(QStringLiteral("Courier New"), 20);
+    courier.setBold(true);
+    m_field->setFont(courier);
+    m_field->setMaxLength(maxLength);
+    m_field->setGeometry(20, 56, kWidth - 40, 44);
+
+    m_btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
+    m_btnControlla->setObjectName(QStringLiteral("btnControlla"));
+    m_btnControlla->setGeometry(kWidth - 20 - 2 * 110 - 10, 130, 110, 32);
+    m_btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    m_btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    m_btnChiudi->setGeometry(kWidth - 20 - 110, 130, 110, 32);
+    disableAutoDefault(this);
+
+    auto* chain = new EnterChain(this);
+    chain->link(m_field, m_btnControlla);
+
+    connect(m_btnControlla, &QPushButton::clicked, this,
+            [this] { guarded(*m_ctx.prompter, [this] { btnControllaClick(); }); });
+    connect(m_btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+
+    look::centerOnScreen(this);
+}
+
+void CheckerWindow::btnChiudiClick() {
+    done(QDialog::Rejected);
+}
+
+void CheckerWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    m_field->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckerWindow::verdict(bool valid, const QString& validText, const QString& wrongText) {
+    m_ctx.prompter->message(valid ? MessageKind::Information : MessageKind::Warning, valid ? validText : wrongText);
+    done(valid ? QDialog::Accepted : QDialog::Rejected);
+}

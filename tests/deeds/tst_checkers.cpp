@@ -1,0 +1,346 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Drive.h"
+#include "deeds/TfrmCodFisc.h"
+#include "deeds/TfrmPartitaIva.h"
+#include "shell/AppContext.h"
+#include "support/FakePrompter.h"
+
+namespace {
+const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
+const QString kCfLength =
+    QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
+const QString kCfValid = QStringLiteral("Il codice fiscale digitato \u00e8 VALIDO.");
+const QString kCfWrong = QStringLiteral("Attenzione: il codice fiscale digitato \u00e8 ERRATO.");
+const QString kIvaLength = QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+const QString kIvaWrong = QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!") + kCrLfCrLf +
+                          QStringLiteral(
+                              "Non \u00e8 quindi possibile fornire informazioni relative all'Ufficio IVA "
+                              "che lo ha rilasciato.");
+QString ivaValid(const QString& office) {
+    return QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.") + kCrLfCrLf +
+           QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") + office + QStringLiteral(".");
+}
+}  // namespace
+
+class TstCheckers : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void frames_data();
+    void frames();
+    void taxCodeVerdicts_data();
+    void taxCodeVerdicts();
+    void taxCodeKeyRelease_data();
+    void taxCodeKeyRelease();
+    void vatVerdicts_data();
+    void vatVerdicts();
+    void vatKeyFilter_data();
+    void vatKeyFilter();
+    void returnMovesToControllaWithoutPressing_data();
+    void returnMovesToControllaWithoutPressing();
+    void chiudiClosesWithoutMessage();
+    void escapeDoesNotClose();
+    void openShowsHandedTextModally();
+
+private:
+    template <typename W>
+    std::unique_ptr<W> shown() {
+        auto w = std::make_unique<W>(m_ctx);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("checker window not active");
+        return w;
+    }
+    std::unique_ptr<CheckerWindow> shownByName(const QString& cls) {
+        if (cls == QLatin1String("TfrmCodFisc")) return shown<TfrmCodFisc>();
+        return shown<TfrmPartitaIva>();
+    }
+
+    QTemporaryDir m_dir;
+    FakePrompter m_prompter;
+    AppContext m_ctx;
+};
+
+void TstCheckers::init() {
+    m_prompter.clear();
+    m_ctx.programFolder = m_dir.path();
+    m_ctx.prompter = &m_prompter;
+}
+
+void TstCheckers::frames_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<int>("maxLength");
+    QTest::newRow("tax code") << "TfrmCodFisc"
+                              << " Controllo codice fiscale"
+                              << "Immettere il codice fiscale e premere il pulsante di controllo."
+                              << "txtCodFisc" << 16;
+    QTest::newRow("VAT number") << "TfrmPartitaIva"
+                                << " Controllo partita IVA"
+                                << "Immettere il numero di partita IVA e premere il pulsante di controllo."
+                                << "txtPartitaIva" << 11;
+}
+
+void TstCheckers::frames() {
+    QFETCH(QString, cls);
+    QFETCH(QString, caption);
+    QFETCH(QString, instruction);
+    QFETCH(QString, editName);
+    QFETCH(int, maxLength);
+    auto w = shownByName(cls);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->findChild<QLabel*>("lblTitolo")->text(), instruction);
+    auto* field = w->findChild<QLineEdit*>(editName);
+    QVERIFY(field);
+    QCOMPARE(field->maxLength(), maxLength);
+    QCOMPARE(field->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(field->font().pointSize(), 20);
+    QVERIFY(field->font().bold());
+    QCOMPARE(w->findChild<QPushButton*>("btnControlla")->text(), QStringLiteral("Controlla"));
+    QCOMPARE(w->findChild<QPushButton*>("btnChiudi")->text(), QStringLiteral("Chiudi"));
+    // Fixed size, no title-bar buttons; the focus starts in the field.
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->windowFlags() & Qt::CustomizeWindowHint);
+    QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void TstCheckers::taxCodeVerdicts_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("fifteen A then I") << "AAAAAAAAAAAAAAAI"
+                                      << "Information" << kCfValid << true;
+    QTest::newRow("same in lower case") << "aaaaaaaaaaaaaaai"
+                                        << "Information" << kCfValid << true;
+    QTest::newRow("sixteen A") << "AAAAAAAAAAAAAAAA"
+                               << "Warning" << kCfWrong << true;
+    QTest::newRow("fifteen zeros then I") << "000000000000000I"
+                                          << "Information" << kCfValid << true;
+    QTest::newRow("published") << "RCCMNL83S18D969H"
+                               << "Information" << kCfValid << true;
+    QTest::newRow("omocode") << "rssmra45c12f20rx"
+                             << "Information" << kCfValid << true;
+    QTest::newRow("colon") << "AAAAAAAAAAAAAA:I"
+                           << "Warning" << kCfWrong << true;
+    QTest::newRow("hyphen") << "RCCMNL83-18D969H"
+                            << "Warning" << kCfWrong << true;
+    QTest::newRow("fifteen") << "RCCMNL83S18D969"
+                             << "Warning" << kCfLength << false;
+    QTest::newRow("empty") << ""
+                           << "Warning" << kCfLength << false;
+}
+
+void TstCheckers::taxCodeVerdicts() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    auto w = shown<TfrmCodFisc>();
+    auto* field = w->findChild<QLineEdit*>("txtCodFisc");
+    QTest::keyClicks(field, typed);
+    QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+    QCOMPARE(m_prompter.count(), 1);
+    QCOMPARE(QString::fromLatin1(toString(m_prompter.last().kind)), kind);
+    QCOMPARE(m_prompter.last().text, message);
+    QCOMPARE(w->isVisible(), !closes);
+    if (!closes) {
+        QCOMPARE(field->text(), typed);  // the text stays for another attempt
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+}
+
+void TstCheckers::taxCodeKeyRelease_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lower case") << "rss"
+                                << "RSS";
+    QTest::newRow("blanks around") << " rss "
+                                   << "RSS";
+    QTest::newRow("accented letter stays") << "r\u00e8s"
+                                           << "R\u00e8S";
+}
+
+void TstCheckers::taxCodeKeyRelease() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto w = this->shown<TfrmCodFisc>();
+    auto* field = w->findChild<QLineEdit*>("txtCodFisc");
+    typeText(field, typed);
+    QCOMPARE(field->text(), shown);
+}
+
+void TstCheckers::vatVerdicts_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("published 1") << "00743110157"
+                                 << "Information" << ivaValid("Milano 1") << true;
+    QTest::newRow("published 2") << "03189950961"
+                                 << "Information" << ivaValid("Monza (Milano 2)") << true;
+    QTest::newRow("wrong check digit") << "00743110158"
+                                       << "Warning" << kIvaWrong << true;
+    QTest::newRow("office 096") << "00000000968"
+                                << "Information" << ivaValid("Monza (Milano 2)") << true;
+    QTest::newRow("office 096, last 0") << "00000000960"
+                                        << "Warning" << kIvaWrong << true;
+    QTest::newRow("office 120") << "00000001206"
+                                << "Information" << ivaValid("Bologna 2") << true;
+    QTest::newRow("eleven zeros, no office") << "00000000000"
+                                             << "Information" << ivaValid("") << true;
+    QTest::newRow("ten digits") << "0074311015"
+                                << "Warning" << kIvaLength << false;
+    QTest::newRow("empty") << ""
+                           << "Warning" << kIvaLength << false;
+}
+
+void TstCheckers::vatVerdicts() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    auto w = shown<TfrmPartitaIva>();
+    auto* field = w->findChild<QLineEdit*>("txtPartitaIva");
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+    QCOMPARE(m_prompter.count(), 1);
+    QCOMPARE(QString::fromLatin1(toString(m_prompter.last().kind)), kind);
+    QCOMPARE(m_prompter.last().text, message);
+    QCOMPARE(w->isVisible(), !closes);
+    if (!closes) QCOMPARE(QApplication::focusWidget(), field);
+}
+
+// Keys typed into the VAT-number field, some of them editing keys.
+void TstCheckers::vatKeyFilter_data() {
+    // Characters typed, except "<" Left, ">" Right, "H" Home, "E" End, "B" Backspace and "D" Delete.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters, blanks and signs swallowed") << "1a2 b-3+.,x"
+                                                         << "123";
+    QTest::newRow("backspace") << "123B"
+                               << "12";
+    QTest::newRow("left then digit") << "12<3"
+                                     << "132";
+    QTest::newRow("left, delete, right") << "123<<D>4"
+                                         << "134";
+    QTest::newRow("home and end do nothing") << "12H3E4"
+                                             << "1234";
+    QTest::newRow("twelfth digit refused") << "123456789012"
+                                           << "12345678901";
+}
+
+void TstCheckers::vatKeyFilter() {
+    QFETCH(QString, script);
+    QFETCH(QString, shown);
+    auto w = this->shown<TfrmPartitaIva>();
+    auto* field = w->findChild<QLineEdit*>("txtPartitaIva");
+    for (QChar c : script) {
+        switch (c.unicode()) {
+            case '<':
+                QTest::keyClick(field, Qt::Key_Left);
+                break;
+            case '>':
+                QTest::keyClick(field, Qt::Key_Right);
+                break;
+            case 'H':
+                QTest::keyClick(field, Qt::Key_Home);
+                break;
+            case 'E':
+                QTest::keyClick(field, Qt::Key_End);
+                break;
+            case 'B':
+                QTest::keyClick(field, Qt::Key_Backspace);
+                break;
+            case 'D':
+                QTest::keyClick(field, Qt::Key_Delete);
+                break;
+            default:
+                QTest::keyClicks(field, QString(c));
+                break;
+        }
+    }
+    QCOMPARE(field->text(), shown);
+}
+
+void TstCheckers::returnMovesToControllaWithoutPressing_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("tax code") << "TfrmCodFisc"
+                              << "txtCodFisc"
+                              << "AAAAAAAAAAAAAAAI";
+    QTest::newRow("VAT number") << "TfrmPartitaIva"
+                                << "txtPartitaIva"
+                                << "00743110157";
+}
+
+void TstCheckers::returnMovesToControllaWithoutPressing() {
+    QFETCH(QString, cls);
+    QFETCH(QString, editName);
+    QFETCH(QString, typed);
+    auto w = shownByName(cls);
+    auto* field = w->findChild<QLineEdit*>(editName);
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    auto* controlla = w->findChild<QPushButton*>("btnControlla");
+    QCOMPARE(QApplication::focusWidget(), controlla);
+    QCOMPARE(field->text(), typed);
+    // Return on the focused button does not press it either.
+    QTest::keyClick(controlla, Qt::Key_Return);
+    QCOMPARE(m_prompter.count(), 0);
+    QVERIFY(w->isVisible());
+}
+
+void TstCheckers::chiudiClosesWithoutMessage() {
+    auto w = shown<TfrmCodFisc>();
+    QTest::keyClicks(w->findChild<QLineEdit*>("txtCodFisc"), QStringLiteral("AAAAAAAAAAAAAAAI"));
+    QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(m_prompter.count(), 0);
+}
+
+void TstCheckers::escapeDoesNotClose() {
+    auto w = shown<TfrmCodFisc>();
+    QTest::keyClick(w->findChild<QLineEdit*>("txtCodFisc"), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+}
+
+// The opener's way: a new modal checker with the handed-over text, which a
+// wrong length keeps open and a verdict closes.
+void TstCheckers::openShowsHandedTextModally() {
+    QWidget owner;
+    QString seen;
+    bool modal = false;
+    whenModal([&](QWidget* w) {
+        modal = w->isModal() && w->parentWidget() == &owner;
+        auto* field = w->findChild<QLineEdit*>("txtCodFisc");
+        seen = field->text();
+        QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);  // 15 characters
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, QStringLiteral("h"));
+        QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+    });
+    TfrmCodFisc::open(m_ctx, &owner, QStringLiteral("RCCMNL83S18D969"));
+    QVERIFY(modal);
+    QCOMPARE(seen, QStringLiteral("RCCMNL83S18D969"));
+    QCOMPARE(m_prompter.count(), 2);
+    QCOMPARE(m_prompter.shown.at(0).text, kCfLength);
+    QCOMPARE(m_prompter.shown.at(1).text, kCfValid);
+    QVERIFY(owner.findChildren<CheckerWindow*>().isEmpty());  // destroyed
+}
+
+QTEST_MAIN(TstCheckers)
+#include "tst_checkers.moc"
