@@ -128,7 +128,9 @@ qint64 Archive::writeLocked(const QByteArray& record, bool append) {
 
 void Archive::scan(const std::function<bool(qint64, const char*)>& visit) {
     const qint64 total = count();
-    const qint64 perBlock = qMax<qint64>(1, (4 << 20) / m_recordSize);
+    // Blocks of up to 4 MiB, never larger than the archive: a search of a few
+    // records should not clear megabytes first.
+    const qint64 perBlock = qMax<qint64>(1, qMin<qint64>(total, (4 << 20) / m_recordSize));
     std::vector<char> block(size_t(perBlock * m_recordSize));
     qint64 index = 0;
     while (index < total) {
