@@ -5,13 +5,20 @@
 #include "deeds/TfrmAtti.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmPartitaIva.h"
+#include "mail/TfrmMenuProtocollo.h"
+#include "mail/TfrmNumerazione.h"
+#include "mail/TfrmProtocollo.h"
 #include "shell/AppContext.h"
 
 const QVector<WindowEntry>& windowTable() {
     static const QVector<WindowEntry> table = {
         {"TfrmAtti", "frmAtti", [](AppContext& c) -> QWidget* { return new TfrmAtti(c); }},
         {"TfrmCodFisc", "frmCodFisc", [](AppContext& c) -> QWidget* { return new TfrmCodFisc(c); }},
+        {"TfrmMenuProtocollo", "frmMenuProtocollo",
+         [](AppContext& c) -> QWidget* { return new TfrmMenuProtocollo(c); }},
+        {"TfrmNumerazione", "frmNumerazione", [](AppContext& c) -> QWidget* { return new TfrmNumerazione(c); }},
         {"TfrmPartitaIva", "frmPartitaIva", [](AppContext& c) -> QWidget* { return new TfrmPartitaIva(c); }},
+        {"TfrmProtocollo", "frmProtocollo", [](AppContext& c) -> QWidget* { return new TfrmProtocollo(c); }},
     };
     return table;
 }

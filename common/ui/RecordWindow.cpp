@@ -165,10 +165,11 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
     disableAutoDefault(this);
 
     // Focus looks, Enter chain, date fields, digital copy.
+    QList<QWidget*> glows;
     for (const RecordWindowSpec::Edit& e : spec.edits) {
         QLineEdit* ed = edit(e.name);
         if (e.focusLook) {
-            if (spec.focusLook == RecordWindowSpec::FocusLook::Glow) focuslook::attachGlow(ed);
+            if (spec.focusLook == RecordWindowSpec::FocusLook::Glow) glows << focuslook::attachGlow(ed);
             else focuslook::applyStyleBackground(ed);
         }
         if (!e.pickerTag.isEmpty()) installDatePickerField(m_ctx, ed, e.pickerTag, this);
@@ -186,6 +187,12 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
         if (QWidget* w = find<QWidget>(it.key())) m_hints->setHint(w, it.value());
     for (const QString& n : spec.neither)
         if (QWidget* w = find<QWidget>(n)) m_hints->setNeither(w);
+    // The band of a visible glow takes the mouse and leaves the hint line
+    // as it is, instead of counting as the background beneath it.
+    for (QWidget* glow : glows) {
+        glow->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        m_hints->setNeither(glow);
+    }
     m_hints->install();
 
     // The shared buttons.
@@ -276,6 +283,9 @@ void RecordWindow::closeEvent(QCloseEvent* e) {
     } catch (const std::exception& ex) {
         // The rest of the closing is skipped, as for any unforeseen failure.
         m_ctx.prompter->errorReport(QString::fromLocal8Bit(ex.what()));
+        e->ignore();
+    } catch (...) {
+        m_ctx.prompter->errorReport(QStringLiteral("Errore imprevisto."));
         e->ignore();
     }
 }

@@ -1,0 +1,63 @@
+// The key rule of the year edit and of the start-number edit: digits,
+// Backspace, Delete, Left and Right work; letters, blanks, the minus sign
+// and other keys are not taken; Return moves the focus to the button.
+#include <QPushButton>
+
+#include "MailRig.h"
+#include "mail/TfrmNumerazione.h"
+
+class DigitKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+};
+
+void DigitKeysTest::keys_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* w : {"year", "numbering"}) QTest::newRow(w) << w;
+}
+
+void DigitKeysTest::keys() {
+    QFETCH(QString, window);
+    MailRig rig;
+    std::unique_ptr<TfrmNumerazione> numbering;
+    QLineEdit* edit;
+    QWidget* button;
+    if (window == "year") {
+        rig.year->show();
+        edit = rig.yr<QLineEdit>("txtAnnoPreventivi");
+        button = rig.yr("btnApriPreventivi");
+    } else {
+        numbering = std::make_unique<TfrmNumerazione>(rig.ctx, rig.record.get());
+        numbering->setCallerTag("protocollo");
+        numbering->show();
+        edit = numbering->findChild<QLineEdit*>("txtInizio");
+        button = numbering->findChild<QWidget*>("btnApplica");
+    }
+    edit->clear();
+    QTest::keyClicks(edit, "1a2 -3");
+    QCOMPARE(edit->text(), QStringLiteral("123"));
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QStringLiteral("13"));
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("3"));
+    QTest::keyClick(edit, Qt::Key_End);  // not taken: the cursor stays before the 3
+    QTest::keyClicks(edit, "9");
+    QCOMPARE(edit->text(), QStringLiteral("93"));
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClicks(edit, "x0,");
+    QCOMPARE(edit->text(), QStringLiteral("930"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // nor are shortcuts: nothing gets selected
+    QTest::keyClicks(edit, "1");
+    QCOMPARE(edit->text(), QStringLiteral("9301"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->window()->focusWidget(), button);
+    QCOMPARE(edit->text(), QStringLiteral("9301"));
+    QCOMPARE(rig.prompter.count(), 0);
+}
+
+QTEST_MAIN(DigitKeysTest)
+#include "tst_digitkeys.moc"

@@ -1,0 +1,180 @@
+// The numbering settings window: reading and writing its two settings for
+// the mail register only, the start number normalised on leaving the field,
+// Return and failures; Rounder itself.
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+
+#include "MailRig.h"
+#include "mail/TfrmNumerazione.h"
+#include "mail/core/Rounder.h"
+
+class NumerazioneTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rounder_data();
+    void rounder();
+    void normalisedOnLeaving_data();
+    void normalisedOnLeaving();
+    void missingSectionCancelAndApply();
+    void lowerCaseYesLeavesBoxUnchecked();
+    void unknownTagReadsAndWritesNothing();
+    void returnFocusesApplicaWithoutPressing();
+    void unwritableSettingsKeepsWindowOpen();
+};
+
+namespace {
+struct Dialog {
+    std::unique_ptr<TfrmNumerazione> w;
+    Dialog(MailRig& rig, const QString& tag) : w(std::make_unique<TfrmNumerazione>(rig.ctx, rig.record.get())) {
+        w->setCallerTag(tag);
+        w->show();
+    }
+    QLineEdit* start() const { return w->findChild<QLineEdit*>("txtInizio"); }
+    QCheckBox* box() const { return w->findChild<QCheckBox*>("chkTipo"); }
+    void click(const char* name) { QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton); }
+};
+}  // namespace
+
+void NumerazioneTest::rounder_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("half up") << 2.5 << 0 << 3.0;
+    QTest::newRow("below half") << 2.49 << 0 << 2.0;
+    QTest::newRow("negative half goes up") << -2.5 << 0 << -2.0;
+    QTest::newRow("negative whole") << -5.0 << 0 << -4.0;
+    QTest::newRow("two decimals") << 1.234 << 2 << 1.23;
+    QTest::newRow("negative decimals count as none") << 7.6 << -2 << 8.0;
+}
+
+void NumerazioneTest::rounder() {
+    QFETCH(double, x);
+    QFETCH(int, d);
+    QFETCH(double, expected);
+    QCOMPARE(Rounder(x, d), expected);
+}
+
+void NumerazioneTest::normalisedOnLeaving_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("zeros") << "00000"
+                           << "0";
+    QTest::newRow("decimal comma") << "2,5"
+                                   << "3";
+    QTest::newRow("decimal comma below half") << "2,49"
+                                              << "2";
+    QTest::newRow("emptied") << ""
+                             << "1";
+    QTest::newRow("blanks") << "   "
+                            << "1";
+    QTest::newRow("letters") << "abc"
+                             << "1";
+    QTest::newRow("decimal point is no number") << "2.5"
+                                                << "1";
+    QTest::newRow("plain") << "12"
+                           << "12";
+}
+
+void NumerazioneTest::normalisedOnLeaving() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    MailRig rig;
+    Dialog dlg(rig, "protocollo");
+    dlg.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.w.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.start()));
+    QVERIFY(dlg.w->findChild<QWidget*>("effInizio")->isVisible());
+    dlg.start()->setText(pasted);
+    QTest::keyClick(dlg.start(), Qt::Key_Tab);
+    QVERIFY(!dlg.start()->hasFocus());
+    QVERIFY(!dlg.w->findChild<QWidget*>("effInizio")->isVisible());
+    QCOMPARE(dlg.start()->text(), expected);
+}
+
+// Without the numbering section the window shows 1 and an unchecked box;
+// "Annulla" leaves the section missing, "Applica e chiudi" adds it.
+void NumerazioneTest::missingSectionCancelAndApply() {
+    MailRig rig;
+    const QByteArray office = kBom + "[Ormanza]\nUfficio=Segreteria\nOperatore=Rossi\n\n";
+    rig.write("Brenvale.ini", office);
+    {
+        Dialog dlg(rig, "protocollo");
+        QCOMPARE(dlg.start()->text(), QStringLiteral("1"));
+        QVERIFY(!dlg.box()->isChecked());
+        dlg.click("btnAnnulla");
+        QVERIFY(!dlg.w->isVisible());
+        QCOMPARE(dlg.w->result(), int(QDialog::Rejected));
+        QCOMPARE(rig.bytes("Brenvale.ini"), office);
+    }
+    {
+        Dialog dlg(rig, " protocollo ");
+        dlg.click("btnApplica");
+        QVERIFY(!dlg.w->isVisible());
+        QCOMPARE(rig.bytes("Brenvale.ini"),
+                 office + "[Numerazione Protocollo]\nInizio=1\nIndicazione Anno Solare=No\n\n");
+    }
+    {
+        Dialog dlg(rig, "protocollo");
+        QCOMPARE(dlg.start()->text(), QStringLiteral("1"));
+        dlg.box()->setChecked(true);
+        dlg.start()->setText(QStringLiteral(" 42 "));
+        dlg.click("btnApplica");
+        QCOMPARE(rig.bytes("Brenvale.ini"),
+                 office + "[Numerazione Protocollo]\nInizio=42\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+    }
+    Dialog again(rig, "protocollo");
+    QCOMPARE(again.start()->text(), QStringLiteral("42"));
+    QVERIFY(again.box()->isChecked());
+    QCOMPARE(rig.prompter.count(), 0);
+}
+
+void NumerazioneTest::lowerCaseYesLeavesBoxUnchecked() {
+    MailRig rig;
+    rig.write("Brenvale.ini", kBom + "[Numerazione Protocollo]\nInizio=9\nIndicazione Anno Solare=s\xC3\xAC\n");
+    Dialog dlg(rig, "protocollo");
+    QCOMPARE(dlg.start()->text(), QStringLiteral("9"));
+    QVERIFY(!dlg.box()->isChecked());
+}
+
+void NumerazioneTest::unknownTagReadsAndWritesNothing() {
+    MailRig rig;
+    const QByteArray settings = kBom + "[Numerazione Protocollo]\nInizio=9\nIndicazione Anno Solare=S\xC3\xAC\n\n";
+    rig.write("Brenvale.ini", settings);
+    Dialog dlg(rig, "atti");
+    QCOMPARE(dlg.start()->text(), QStringLiteral("1"));
+    QVERIFY(!dlg.box()->isChecked());
+    dlg.start()->setText("3");
+    dlg.click("btnApplica");
+    QVERIFY(!dlg.w->isVisible());
+    QCOMPARE(rig.bytes("Brenvale.ini"), settings);
+}
+
+void NumerazioneTest::returnFocusesApplicaWithoutPressing() {
+    MailRig rig;
+    Dialog dlg(rig, "protocollo");
+    dlg.start()->setText("8");
+    QTest::keyClick(dlg.start(), Qt::Key_Return);
+    QCOMPARE(dlg.w->focusWidget(), dlg.w->findChild<QWidget*>("btnApplica"));
+    QVERIFY(dlg.w->isVisible());
+    QTest::keyClick(dlg.w.get(), Qt::Key_Escape);  // only the window's own buttons close it
+    QVERIFY(dlg.w->isVisible());
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom);  // written back by the showing only
+}
+
+void NumerazioneTest::unwritableSettingsKeepsWindowOpen() {
+    MailRig rig;
+    QVERIFY(QDir(rig.dir.path()).mkdir("Brenvale.ini"));
+    Dialog dlg(rig, "protocollo");
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::ErrorReport);
+    dlg.click("btnApplica");
+    QCOMPARE(rig.prompter.count(), 2);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::ErrorReport);
+    QVERIFY(dlg.w->isVisible());
+}
+
+QTEST_MAIN(NumerazioneTest)
+#include "tst_numerazione.moc"

@@ -1,0 +1,403 @@
+// The mail record window driven as the user drives it: the year opened in
+// the year window, "Nuovo" numbering, saving, the settings file, required
+// fields, the kind radio group, the Enter chain, hints and glows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "MailRig.h"
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "common/ui/FocusLook.h"
+#include "mail/TfrmNumerazione.h"
+
+class ProtocolloTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roadOfOneRequest();
+    void startNumberWithYearSuffix_data();
+    void startNumberWithYearSuffix();
+    void settingsFileAfterExampleSequence();
+    void fileWithoutNumberingSectionKeepsWithoutIt();
+    void requiredFieldsInOrder_data();
+    void requiredFieldsInOrder();
+    void kindKeptByRecordWithoutKind();
+    void returnInRecapitoDesReachesCopy();
+    void hintLine();
+    void oneGlowAtATime();
+    void unwritableSettingsFile();
+};
+
+void ProtocolloTest::roadOfOneRequest() {
+    MailRig rig;
+    rig.launcher.show();
+    rig.year->show();
+    rig.launcher.hide();
+    QCOMPARE(rig.yr<QLineEdit>("txtAnnoPreventivi")->text(), QStringLiteral("2024"));
+    QTest::mouseClick(rig.yr("btnApriPreventivi"), Qt::LeftButton);
+
+    QCOMPARE(rig.text("lblFile"), rig.path("2024.prt"));
+    QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo anno 2024"));
+    for (const FieldDef& f : mailRegister().fields)
+        if (f.role == FieldRole::Edit)
+            QCOMPARE(rig.rec<QLineEdit>(f.component.toLatin1().constData())->maxLength(), f.capacity);
+    QVERIFY(rig.record->isVisible());
+    QVERIFY(!rig.year->isVisible());
+    QVERIFY(!rig.launcher.isVisible());
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom);  // the first showing creates the settings file
+    QCOMPARE(rig.text("txtDataReg"), QStringLiteral("05/03/2024"));
+    QCOMPARE(rig.text("txtNumero"), QString());
+    QVERIFY(!QFile::exists(rig.path("2024.prt")));
+
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("1"));
+    QCOMPARE(rig.record->focusWidget(), rig.rec("txtCategoria"));
+    QCOMPARE(rig.prompter.count(), 0);
+
+    const QHash<QString, QString> typed = {
+        {"txtUfficio", "  Segreteria  "},
+        {"txtOperatore", "Rossi"},
+        {"txtCategoria", "Contratti"},
+        {"txtCollocazione", "Armadio 2, ripiano 3"},
+        {"txtOggetto", " Rinnovo locazione"},
+        {"txtDataSpe", "01/03/2024"},
+        {"txtDataRic", "04/03/2024"},
+        {"txtFormato", "A4"},
+        {"txtPagine", "12"},
+        {"txtRiferimenti", "Prot. 7/2023"},
+        {"txtNote", "Urgente, perch\u00e9 scade"},
+        {"txtMittente", "Studio Bianchi"},
+        {"txtRecapitoMit", "Via Roma 1, Torino"},
+        {"txtDestinatario", "Ufficio legale"},
+        {"txtRecapitoDes", "Sede"},
+    };
+    for (auto it = typed.begin(); it != typed.end(); ++it) rig.type(it.key().toLatin1().constData(), it.value());
+    QTest::mouseClick(rig.rec("optUscita"), Qt::LeftButton);
+    rig.click("cmdSalva");
+
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Information);
+    QCOMPARE(rig.prompter.last().text, QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio."));
+    QCOMPARE(rig.text("lblPosizione"), QStringLiteral("1"));
+    QCOMPARE(rig.text("txtUfficio"), QStringLiteral("  Segreteria  "));  // the window keeps what was typed
+
+    const QByteArray file = rig.bytes("2024.prt");
+    QCOMPARE(file.size(), 3403);
+    QHash<QString, QString> stored;
+    for (auto it = typed.begin(); it != typed.end(); ++it) stored.insert(it.key(), text::trim(it.value()));
+    stored.insert("txtNumero", "1");
+    stored.insert("txtDataReg", "05/03/2024");
+    for (const FieldDef& f : mailRegister().fields) {
+        QString expected;
+        if (f.role == FieldRole::MailKind)
+            expected = QStringLiteral("In uscita");
+        else
+            expected = stored.value(f.component);
+        const QByteArray cp = text::toCp1252(expected);
+        QCOMPARE(quint8(file.at(f.offset)), quint8(cp.size()));
+        QCOMPARE(file.mid(f.offset + 1, cp.size()), cp);
+    }
+    QCOMPARE(file.mid(17, 10), QByteArray("\x09In uscita"));
+    QCOMPARE(file.mid(911, 22), QByteArray("\x15Urgente, perch\xE9 scade"));
+
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("2"));
+    QCOMPARE(rig.text("txtUfficio"), QStringLiteral("  Segreteria  "));
+    QCOMPARE(rig.text("txtCategoria"), QString());
+    QCOMPARE(rig.text("lblPosizione"), QString());
+    QVERIFY(!rig.rec<QRadioButton>("optUscita")->isChecked());
+    QCOMPARE(rig.prompter.count(), 1);
+}
+
+void ProtocolloTest::startNumberWithYearSuffix_data() {
+    QTest::addColumn<QString>("year");
+    QTest::newRow("archive of this year") << "2024";
+    QTest::newRow("archive of last year") << "2023";
+}
+
+void ProtocolloTest::startNumberWithYearSuffix() {
+    QFETCH(QString, year);
+    MailRig rig;
+    rig.write("Brenvale.ini", kBom + "[Numerazione Protocollo]\nInizio=100\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+    rig.write(year + ".prt", QByteArray(7 * 3403, '\0'));
+    rig.openYear(year);
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("107/2024"));
+    QCOMPARE(rig.text("lblInizio"), QStringLiteral("100"));
+    QCOMPARE(rig.text("lblSolare"), QStringLiteral("S\u00ec"));
+    QCOMPARE(rig.prompter.count(), 0);
+
+    rig.click("cmdNuovo");  // nothing saved: the same proposal again
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("107/2024"));
+}
+
+// Showing creates the file, closing stores office and operator trimmed, the
+// numbering window adds its section; the record window then shows the
+// office and operator again.
+void ProtocolloTest::settingsFileAfterExampleSequence() {
+    MailRig rig;
+    rig.openYear("2024");
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom);
+    rig.type("txtUfficio", " Segreteria ");
+    rig.type("txtOperatore", "Rossi");
+    rig.click("cmdEsci");
+    QVERIFY(!rig.record->isVisible());
+    QVERIFY(rig.launcher.isVisible());
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom + "[Ormanza]\nUfficio=Segreteria\nOperatore=Rossi\n\n");
+
+    rig.openYear("2024");
+    QCOMPARE(rig.text("txtUfficio"), QStringLiteral("Segreteria"));
+    QCOMPARE(rig.text("txtOperatore"), QStringLiteral("Rossi"));
+
+    bool applied = false;
+    QTimer::singleShot(5000, [] {  // never leave the test hanging in a modal loop
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(QDialog::Rejected);
+    });
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmNumerazione*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel*>("lblMemory")->text(), QStringLiteral("protocollo"));
+        auto* start = dialog->findChild<QLineEdit*>("txtInizio");
+        QCOMPARE(start->text(), QStringLiteral("1"));
+        start->selectAll();
+        QTest::keyClicks(start, "5");
+        QTest::mouseClick(dialog->findChild<QCheckBox*>("chkTipo"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QWidget*>("btnApplica"), Qt::LeftButton);
+        applied = !dialog->isVisible();
+    });
+    rig.click("cmdNumerazione");
+    QVERIFY(applied);
+    QCOMPARE(rig.bytes("Brenvale.ini"),
+             kBom +
+                 "[Ormanza]\nUfficio=Segreteria\nOperatore=Rossi\n\n"
+                 "[Numerazione Protocollo]\nInizio=5\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("5/2024"));
+}
+
+void ProtocolloTest::fileWithoutNumberingSectionKeepsWithoutIt() {
+    MailRig rig;
+    const QByteArray settings = kBom + "[Ormanza]\nUfficio=Protocollo\nOperatore=Verdi\n\n";
+    rig.write("Brenvale.ini", settings);
+    rig.appendRecords("2024.prt", {{{"Numero", "1"}}, {{"Numero", "2"}}, {{"Numero", "3"}}});
+    rig.openYear("2024");
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("4"));
+    QCOMPARE(rig.bytes("Brenvale.ini"), settings);
+}
+
+void ProtocolloTest::requiredFieldsInOrder_data() {
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("clearDate");
+    QTest::addColumn<QString>("categoria");
+    QTest::addColumn<QString>("oggetto");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QString>("focus");
+
+    const QString numero = "il numero di protocollo del documento.";
+    QTest::newRow("number blank") << "" << false << "C"
+                                  << "O"
+                                  << "optEntrata" << numero << "txtNumero";
+    QTest::newRow("number of blanks") << "   " << false << "C"
+                                      << "O"
+                                      << "optEntrata" << numero << "txtNumero";
+    QTest::newRow("two missing: only the first") << "" << true << ""
+                                                 << ""
+                                                 << "" << numero << "txtNumero";
+    QTest::newRow("date emptied") << "5" << true << "C"
+                                  << "O"
+                                  << "optInterna"
+                                  << "la data di registrazione del documento."
+                                  << "txtDataReg";
+    QTest::newRow("category blank") << "5" << false << " "
+                                    << "O"
+                                    << "optUscita"
+                                    << "la categoria del documento."
+                                    << "txtCategoria";
+    QTest::newRow("subject blank") << "5" << false << "C"
+                                   << "  "
+                                   << "optEntrata"
+                                   << "l'oggetto del documento."
+                                   << "txtOggetto";
+    QTest::newRow("no kind") << "5" << false << "C"
+                             << "O"
+                             << ""
+                             << "la tipologia di posta (in entrata, in uscita o interna)."
+                             << "optEntrata";
+}
+
+void ProtocolloTest::requiredFieldsInOrder() {
+    QFETCH(QString, numero);
+    QFETCH(bool, clearDate);
+    QFETCH(QString, categoria);
+    QFETCH(QString, oggetto);
+    QFETCH(QString, kind);
+    QFETCH(QString, tail);
+    QFETCH(QString, focus);
+
+    MailRig rig;
+    rig.openYear("2024");
+    rig.type("txtNumero", numero);
+    if (clearDate) QTest::keyClick(rig.rec("txtDataReg"), Qt::Key_Backspace);
+    rig.type("txtCategoria", categoria);
+    rig.type("txtOggetto", oggetto);
+    if (!kind.isEmpty()) QTest::mouseClick(rig.rec(kind.toLatin1().constData()), Qt::LeftButton);
+    rig.click("cmdSalva");
+
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Warning);
+    QCOMPARE(rig.prompter.last().text,
+             QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare ") + tail);
+    QCOMPARE(rig.record->focusWidget()->objectName(), focus);
+    QVERIFY(!QFile::exists(rig.path("2024.prt")));
+    QCOMPARE(rig.text("lblPosizione"), QString());
+}
+
+void ProtocolloTest::kindKeptByRecordWithoutKind() {
+    MailRig rig;
+    rig.appendRecords("2024.prt", {{{"Numero", "1"}, {"Tipologia", "In uscita"}},
+                                   {{"Numero", "2"}, {"Tipologia", ""}},
+                                   {{"Numero", "3"}, {"Tipologia", "interna"}}});
+    rig.openYear("2024");
+    auto checked = [&] {
+        QStringList on;
+        for (const char* name : {"optEntrata", "optUscita", "optInterna"})
+            if (rig.rec<QRadioButton>(name)->isChecked()) on << QLatin1String(name);
+        return on;
+    };
+    QTest::mouseClick(rig.rec("optEntrata"), Qt::LeftButton);
+    rig.click("cmdPrimo");
+    QCOMPARE(checked(), QStringList{"optUscita"});
+    rig.click("cmdAvanti");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("2"));
+    QCOMPARE(checked(), QStringList{"optUscita"});
+    rig.click("cmdAvanti");
+    QCOMPARE(rig.text("lblPosizione"), QStringLiteral("3"));
+    QCOMPARE(checked(), QStringList{"optUscita"});
+    QCOMPARE(rig.prompter.count(), 0);
+}
+
+void ProtocolloTest::returnInRecapitoDesReachesCopy() {
+    MailRig rig;
+    rig.openYear("2024");
+    rig.rec("txtRecapitoDes")->setFocus();
+    QTest::keyClick(rig.rec("txtRecapitoDes"), Qt::Key_Return);
+    QCOMPARE(rig.record->focusWidget(), rig.rec("txtCopia"));
+    QCOMPARE(rig.prompter.count(), 0);
+
+    rig.prompter.files.enqueue({FileChoice::Chosen, QStringLiteral("/doc/lettera 1.pdf")});
+    QTest::keyClick(rig.rec("txtCopia"), Qt::Key_Return);
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::FilePicker);
+    QCOMPARE(rig.text("txtCopia"), QStringLiteral("/doc/lettera 1.pdf"));
+}
+
+// Hints follow the component under the mouse: a plain edit and panInfo
+// leave the line, the background and a caption lying on it clear it.
+void ProtocolloTest::hintLine() {
+    MailRig rig;
+    rig.openYear("2024");
+    QVERIFY(QTest::qWaitForWindowExposed(rig.record.get()));
+    QLabel* info = rig.rec<QLabel>("panInfo");
+    QCOMPARE(info->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    auto moveOnto = [&](const char* name, QPoint at = QPoint(-1, -1)) {
+        QWidget* w = rig.rec(name);
+        QVERIFY2(w, name);
+        QTest::mouseMove(w, at == QPoint(-1, -1) ? w->rect().center() : at);
+    };
+    const QString saveHint = QStringLiteral("Salva la scheda corrente in archivio.");
+
+    moveOnto("cmdSalva");
+    QCOMPARE(info->text(), saveHint);
+    moveOnto("txtNote");
+    QCOMPARE(info->text(), saveHint);
+    rig.record->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.record.get()));
+    rig.rec("txtNote")->setFocus();
+    moveOnto("effNote", QPoint(1, 1));  // the band of the visible glow
+    QCOMPARE(info->text(), saveHint);
+    moveOnto("panInfo");
+    QCOMPARE(info->text(), saveHint);
+    moveOnto("shpBody", QPoint(3, 3));
+    QCOMPARE(info->text(), QString());
+
+    moveOnto("txtDataReg");
+    QCOMPARE(info->text(), msg::kDatePickerHint);
+    moveOnto("titNote");
+    QCOMPARE(info->text(), QString());
+
+    moveOnto("imgCancella01");
+    QCOMPARE(info->text(), QStringLiteral("Cancella il percorso del file allegato alla scheda corrente."));
+    moveOnto("icoMittente");  // a decorative picture that is not background
+    QCOMPARE(info->text(), QStringLiteral("Cancella il percorso del file allegato alla scheda corrente."));
+    moveOnto("panTipo", QPoint(353, 27));  // beside and below the radio buttons
+    QCOMPARE(info->text(), QString());
+}
+
+// Wherever the focus goes (code, Tab, Return, mouse) exactly the focused
+// edit's glow is visible; none while a radio button has the focus.
+void ProtocolloTest::oneGlowAtATime() {
+    MailRig rig;
+    rig.openYear("2024");
+    rig.record->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.record.get()));
+    auto visibleGlows = [&] {
+        QStringList names;
+        for (GlowRectangle* g : rig.record->findChildren<GlowRectangle*>())
+            if (g->isVisible()) names << g->objectName();
+        return names;
+    };
+    QCOMPARE(rig.record->findChildren<GlowRectangle*>().size(), 18);
+    QCOMPARE(visibleGlows(), QStringList{"effNumero"});  // the new record's first field
+
+    rig.rec("txtUfficio")->setFocus();
+    QCOMPARE(visibleGlows(), QStringList{"effUfficio"});
+    QTest::keyClick(rig.rec("txtUfficio"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.rec("txtOperatore"));
+    QCOMPARE(visibleGlows(), QStringList{"effOperatore"});
+    QTest::keyClick(rig.rec("txtOperatore"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), rig.rec("txtCategoria"));
+    QCOMPARE(visibleGlows(), QStringList{"effCategoria"});
+    QTest::mouseClick(rig.rec("txtMittente"), Qt::LeftButton);
+    QCOMPARE(visibleGlows(), QStringList{"effMittente"});
+    rig.record->focus("txtCopia");
+    QCOMPARE(visibleGlows(), QStringList{"effCopia"});
+    rig.rec("optInterna")->setFocus();
+    QCOMPARE(visibleGlows(), QStringList());
+    rig.click("cmdNuovo");
+    QCOMPARE(visibleGlows(), QStringList{"effCategoria"});
+}
+
+// A settings file that cannot be written back: showing reports the failure
+// and skips the new record; "Nuovo" reports the archive access failure and
+// proposes nothing; closing reports it and leaves the window open.
+void ProtocolloTest::unwritableSettingsFile() {
+    MailRig rig;
+    QVERIFY(QDir(rig.dir.path()).mkdir("Brenvale.ini"));
+    rig.openYear("2024");
+    QVERIFY(rig.record->isVisible());
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::ErrorReport);
+    QCOMPARE(rig.text("txtDataReg"), QString());  // the new blank record was skipped
+
+    rig.prompter.clear();
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Error);
+    QCOMPARE(rig.prompter.last().text, msg::kArchiveAccess);
+    QCOMPARE(rig.text("txtNumero"), QString());
+    QVERIFY(!QFile::exists(rig.path("2024.prt")));
+
+    rig.prompter.clear();
+    rig.click("cmdEsci");
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::ErrorReport);
+    QVERIFY(rig.record->isVisible());
+    QVERIFY(!rig.launcher.isVisible());
+}
+
+QTEST_MAIN(ProtocolloTest)
+#include "tst_protocollo.moc"
