@@ -1,0 +1,169 @@
+#include "common/RecordGridModel.h"
+
+#include <climits>
+#include <exception>
+
+#include "common/Archive.h"
+#include "common/Text.h"
+
+namespace {
+const QString kNumberHeader = QStringLiteral("N.");
+const QString kNumberName = QStringLiteral("colNum");
+
+// The stored text of a field, trimmed, still in Windows-1252. Trimming the
+// bytes is trimming the text: the code page keeps the codes 0 to 32.
+QByteArrayView fieldBytes(const char* record, const FieldDef& f) {
+    const char* start = record + f.offset + 1;
+    qsizetype length = qMin(int(static_cast<unsigned char>(record[f.offset])), f.capacity);
+    while (length > 0 && static_cast<unsigned char>(start[0]) <= 32) {
+        ++start;
+        --length;
+    }
+    while (length > 0 && static_cast<unsigned char>(start[length - 1]) <= 32) --length;
+    return QByteArrayView(start, length);
+}
+}  // namespace
+
+RecordGridModel::RecordGridModel(const RegisterDescription& reg, QObject* parent)
+    : QAbstractTableModel(parent), m_reg(&reg), m_store(reg.columns.size()) {
+    for (const GridColumn& c : reg.columns) {
+        const int index = reg.fieldIndex(c.field);
+        Q_ASSERT(index >= 0);
+        m_fieldIndex.append(index);
+    }
+}
+
+int RecordGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int RecordGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_reg->columns.size()) + 1;
+}
+
+QString RecordGridModel::cellText(int row, int column) const {
+    if (row < 0 || row >= m_rows || column < 0 || column >= columnCount()) return QString();
+    if (column == 0) return row < m_filled ? QString::number(row + 1) : QString();
+    const auto typed = m_typed.constFind(qint64(row) * columnCount() + column);
+    if (typed != m_typed.constEnd()) return *typed;
+    if (row >= m_filled) return QString();
+    const ColumnStore& store = m_store.at(column - 1);
+    const qsizetype start = row == 0 ? 0 : store.ends.at(row - 1);
+    return text::fromCp1252(store.text.constData() + start, int(store.ends.at(row) - start));
+}
+
+QString RecordGridModel::columnName(int column) const {
+    if (column == 0) return kNumberName;
+    return column > 0 && column <= m_reg->columns.size() ? m_reg->columns.at(column - 1).name : QString();
+}
+
+bool RecordGridModel::isReadOnly(int column) const {
+    if (column <= 0 || column > m_reg->columns.size()) return true;
+    return m_reg->columns.at(column - 1).readOnly;
+}
+
+QVariant RecordGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return cellText(index.row(), index.column());
+    return QVariant();
+}
+
+bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || isReadOnly(index.column())) return false;
+    m_typed.insert(qint64(index.row()) * columnCount() + index.column(), value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags RecordGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!isReadOnly(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return QVariant();
+    if (role == Qt::DisplayRole) return section == 0 ? kNumberHeader : m_reg->columns.at(section - 1).header;
+    if (role == kNameRole) return columnName(section);
+    return QVariant();
+}
+
+void RecordGridModel::clearRows(int rowCount) {
+    for (ColumnStore& s : m_store) {
+        s.text.clear();
+        s.ends.clear();
+        s.ends.reserve(rowCount);
+    }
+    m_typed.clear();
+    m_rows = rowCount;
+    m_filled = 0;
+}
+
+void RecordGridModel::appendRecord(const char* record) {
+    for (int c = 0; c < m_store.size(); ++c) {
+        ColumnStore& s = m_store[c];
+        s.text.append(fieldBytes(record, m_reg->fields.at(m_fieldIndex.at(c))));
+        s.ends.append(s.text.size());
+    }
+    ++m_filled;
+    if (m_rows < m_filled) m_rows = m_filled;
+}
+
+void RecordGridModel::fillFromArchive(const QString& path) {
+    bool resetting = false;
+    try {
+        Archive archive(path, m_reg->recordSize);
+        const qint64 count = archive.count();
+        if (count == 0) {
+            archive.close();
+            return;
+        }
+        beginResetModel();
+        resetting = true;
+        clearRows(int(qMin<qint64>(count, INT_MAX)));
+        archive.scan([this](qint64, const char* record) {
+            if (m_filled >= m_rows) return false;
+            appendRecord(record);
+            return true;
+        });
+        archive.close();
+    } catch (const std::exception&) {
+        // Silent by design: the window opens with what could be read.
+    }
+    if (resetting) endResetModel();
+}
+
+bool RecordGridModel::fillMatching(const QString& path, const std::function<bool(const char*)>& accept) {
+    bool resetting = false;
+    try {
+        Archive archive(path, m_reg->recordSize);
+        if (archive.count() == 0) {
+            archive.close();
+            return false;
+        }
+        beginResetModel();
+        resetting = true;
+        clearRows(0);
+        archive.scan([&](qint64, const char* record) {
+            if (m_filled == INT_MAX) return false;
+            if (accept(record)) appendRecord(record);
+            return true;
+        });
+        archive.close();
+    } catch (const std::exception&) {
+        // Silent by design: the rows listed so far stay.
+    }
+    if (resetting) endResetModel();
+    return resetting;
+}
+
+QVector<spreadsheet::Column> RecordGridModel::exportColumns() const {
+    QVector<spreadsheet::Column> out;
+    for (const GridColumn& c : m_reg->columns) out.append({c.exportHeader, c.exportWidth});
+    return out;
+}
+
+spreadsheet::CellSource RecordGridModel::exportCells() const {
+    return [this](int row, int column) { return cellText(row, column + 1); };
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QHash>
+#include <QVector>
+#include <functional>
+
+#include "common/RegisterDescription.h"
+#include "common/SpreadsheetWriter.h"
+
+// The rows of an export or summary grid: column 0 holds the running number
+// "N.", the others one exported field each (the register's columns). A grid
+// of a large archive must stay small and quick, so the stored texts are kept
+// as the archive's Windows-1252 bytes in one block per column; what the user
+// types into an editable cell is kept beside them and never reaches the
+// archive.
+class RecordGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kDesignRows = 10;
+    static constexpr int kNameRole = Qt::UserRole + 1;  // column name ("colNum", "colNumero", ...)
+
+    explicit RecordGridModel(const RegisterDescription& reg, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    const RegisterDescription& description() const { return *m_reg; }
+    QString cellText(int row, int column) const;  // column 0 is "N."
+    QString columnName(int column) const;
+    bool isReadOnly(int column) const;
+
+    // The grid fill of the export windows: one row per record of the archive,
+    // in file order. An empty archive leaves the grid as it is. Any failure
+    // ends the fill silently; the rows filled before it keep their values,
+    // the others stay empty.
+    void fillFromArchive(const QString& path);
+
+    // The summary: the rows are replaced by the records that `accept` lets
+    // through, numbered from 1 in the order listed. False, with the grid
+    // unchanged, when the archive holds no record or cannot be opened; a
+    // failure while reading ends the listing silently with the rows so far.
+    bool fillMatching(const QString& path, const std::function<bool(const char* record)>& accept);
+
+    // The exported columns and a cell source over the grid as it stands.
+    QVector<spreadsheet::Column> exportColumns() const;
+    spreadsheet::CellSource exportCells() const;
+
+private:
+    struct ColumnStore {
+        QByteArray text;          // the cells of the filled rows, back to back
+        QVector<qsizetype> ends;  // where the cell of each filled row ends
+    };
+    void clearRows(int rowCount);
+    void appendRecord(const char* record);
+
+    const RegisterDescription* m_reg;
+    QVector<int> m_fieldIndex;     // record field of each exported column
+    QVector<ColumnStore> m_store;  // one per exported column
+    int m_rows = kDesignRows;
+    int m_filled = 0;                // rows filled from the archive, from the first
+    QHash<qint64, QString> m_typed;  // typed cells by row * columnCount() + column
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include <QDialog>
+
+#include "common/RegisterDescription.h"
+
+class HintLine;
+class QLabel;
+class QTableView;
+class RecordGridModel;
+struct AppContext;
+
+// The export window shared by the three registers: a grid of the whole
+// archive, filled when the window is shown, and the three pictures to
+// export it, show the export help topic and close the window.
+class ExportWindow : public QDialog {
+    Q_OBJECT
+public:
+    ExportWindow(AppContext& ctx, const RegisterDescription& reg, QWidget* owner);
+    ~ExportWindow() override;
+
+    RecordGridModel* grid() const { return m_model; }
+
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    // The archive the grid shows.
+    virtual QString archivePath() const = 0;
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+
+    AppContext& m_ctx;
+    const RegisterDescription& m_reg;
+
+private:
+    void formShow();
+
+    RecordGridModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QLabel* m_panInfo = nullptr;
+    HintLine* m_hints = nullptr;
+    bool m_filled = false;
+};

@@ -1,0 +1,12 @@
+#include "mail/MailArchivePath.h"
+
+#include <QLabel>
+
+#include "common/Text.h"
+#include "shell/AppContext.h"
+
+QString openYearArchive(const AppContext& ctx) {
+    QWidget* window = ctx.windows.window(QStringLiteral("frmProtocollo"));
+    auto* label = window ? window->findChild<QLabel*>(QStringLiteral("lblFile")) : nullptr;
+    return label ? text::trim(label->text()) : QString();
+}

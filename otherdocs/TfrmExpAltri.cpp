@@ -1,0 +1,18 @@
+#include "otherdocs/TfrmExpAltri.h"
+
+#include <memory>
+
+#include "shell/AppContext.h"
+
+TfrmExpAltri::TfrmExpAltri(AppContext& ctx, QWidget* owner) : ExportWindow(ctx, otherDocsRegister(), owner) {
+    setObjectName(QStringLiteral("frmExpAltri"));
+}
+
+void TfrmExpAltri::open(AppContext& ctx, QWidget* owner) {
+    auto window = std::make_unique<TfrmExpAltri>(ctx, owner);
+    window->exec();
+}
+
+QString TfrmExpAltri::archivePath() const {
+    return m_ctx.path(m_reg.archiveFile);
+}

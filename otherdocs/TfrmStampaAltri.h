@@ -1,0 +1,11 @@
+#pragma once
+#include "common/ui/RecordPrintWindow.h"
+
+// Prints the record on screen in the other-documents record window frmAltri.
+class TfrmStampaAltri : public RecordPrintWindow {
+    Q_OBJECT
+public:
+    explicit TfrmStampaAltri(AppContext& ctx, QWidget* owner = nullptr);
+    // Creates the window owned by `owner`, shows it modally and destroys it.
+    static void open(AppContext& ctx, QWidget* owner);
+};

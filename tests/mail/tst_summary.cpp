@@ -1,0 +1,237 @@
+// The date-interval summary window: the checks and their messages, the
+// listing by registration date and what its export writes.
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <memory>
+
+#include "common/Clock.h"
+#include "common/Messages.h"
+#include "common/RecordGridModel.h"
+#include "common/ui/PictureButton.h"
+#include "mail/TfrmRiepProtocollo.h"
+#include "shell/AppContext.h"
+#include "support/ExportFixtures.h"
+#include "support/FakePrompter.h"
+
+using Kind = FakePrompter::Kind;
+
+namespace {
+const QString kValid =
+    QStringLiteral("Per poter visualizzare il riepilogo \u00e8 necessario indicare una data valida.");
+
+fixtures::Values mail(const QString& numero, const QString& dataReg) {
+    return {{"Numero", numero}, {"Tipologia", "In entrata"}, {"DataReg", dataReg}, {"Oggetto", "Oggetto " + numero}};
+}
+}  // namespace
+
+class SummaryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opening();
+    void checks_data();
+    void checks();
+    void listing_data();
+    void listing();
+    void emptyArchiveLeavesGrid();
+    void nothingInIntervalExportsHeaderOnly();
+
+private:
+    QString archive() const { return m_ctx.path(QStringLiteral("2024.prt")); }
+    void type(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    void click(const char* name) {
+        QTest::mouseClick(m_window->findChild<PictureButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    QLineEdit* edit(const char* name) { return m_window->findChild<QLineEdit*>(QLatin1String(name)); }
+    QStringList listed() const {
+        QStringList out;
+        for (int r = 0; r < m_window->grid()->rowCount(); ++r)
+            out << m_window->grid()->cellText(r, 0) + ":" + m_window->grid()->cellText(r, 1);
+        return out;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakePrompter m_prompter;
+    AppContext m_ctx;
+    std::unique_ptr<QWidget> m_form;
+    std::unique_ptr<TfrmRiepProtocollo> m_window;
+};
+
+void SummaryTest::initTestCase() {
+    formats::setDateSeparator(QLatin1Char('/'));
+    clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    m_ctx.prompter = &m_prompter;
+    m_form.reset(fixtures::recordForm(mailRegister()));
+    m_ctx.windows.add(QStringLiteral("frmProtocollo"), m_form.get());
+}
+
+void SummaryTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_ctx.programFolder = m_dir->path();
+    m_form->findChild<QLabel*>(QStringLiteral("lblFile"))->setText(archive());
+    fixtures::appendRecords(archive(), mailRegister(),
+                            {mail("1/2024", "05/03/2024"), mail("2/2024", "06/03/2024"), mail("3/2024", "31/02/2024"),
+                             mail("4/2024", "06/03/2024"), mail("5/2024", "07/03/2024"), mail("6/2024", "6/3/2024")});
+    m_prompter.clear();
+    m_window = std::make_unique<TfrmRiepProtocollo>(m_ctx);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void SummaryTest::cleanup() {
+    m_window.reset();
+    m_dir.reset();
+}
+
+void SummaryTest::opening() {
+    QCOMPARE(m_window->windowTitle(), QStringLiteral(" Riepilogo protocollo per intervallo di tempo"));
+    QCOMPARE(m_window->size(), QSize(953, 620));
+    QCOMPARE(edit("txtDataInizio")->text(), QString());
+    QCOMPARE(edit("txtDataFine")->text(), QStringLiteral("05/03/2024"));
+    QCOMPARE(edit("txtDataInizio")->maxLength(), 10);
+    QCOMPARE(edit("txtDataFine")->maxLength(), 10);
+    QTRY_VERIFY(edit("txtDataInizio")->hasFocus());
+    QCOMPARE(m_window->grid()->rowCount(), 10);
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->text(),
+             QStringLiteral("Riepilogo documenti protocollati in un intervallo di tempo."));
+}
+
+void SummaryTest::checks_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("kind");  // -1: no message
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus");
+    const QString startMissing = QStringLiteral(
+        "Attenzione: per visualizzare il riepilogo \u00e8 necessario indicare la data di inizio intervallo.");
+    const QString endMissing = QStringLiteral(
+        "Attenzione: per visualizzare il riepilogo \u00e8 necessario indicare la data di fine intervallo.");
+    QTest::newRow("both blank") << ""
+                                << "  " << int(Kind::Warning) << startMissing << "txtDataInizio";
+    QTest::newRow("end blank") << "06/03/2024"
+                               << " " << int(Kind::Warning) << endMissing << "txtDataFine";
+    QTest::newRow("start does not exist")
+        << " 31/2/2024"
+        << "06/03/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 31/2/2024 di inizio intervallo non esiste.") + msg::kLfCrLfCr + kValid
+        << "txtDataInizio";
+    QTest::newRow("start 31/02/2024") << "31/02/2024"
+                                      << "06/03/2024" << int(Kind::Notice)
+                                      << QStringLiteral(
+                                             "Attenzione: la data 31/02/2024 di inizio intervallo non esiste.") +
+                                             msg::kLfCrLfCr + kValid
+                                      << "txtDataInizio";
+    QTest::newRow("end not a date") << "01/03/2024"
+                                    << "2024-03-06" << int(Kind::Notice)
+                                    << QStringLiteral("Attenzione: la data 2024-03-06 di fine intervallo non esiste.") +
+                                           msg::kLfCrLfCr + kValid
+                                    << "txtDataFine";
+    QTest::newRow("end before start")
+        << "06/03/2024"
+        << "05/03/2024 " << int(Kind::Notice)
+        << QStringLiteral(
+               "Attenzione: la data di fine intervallo (05/03/2024) non pu\u00f2 essere anteriore a quella di "
+               "inizio intervallo (06/03/2024).") +
+               msg::kLfCrLfCr +
+               QStringLiteral(
+                   "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo "
+                   "valido.")
+        << "grdRecords";
+    QTest::newRow("equal dates pass") << "06/03/2024"
+                                      << "06/03/2024" << -1 << QString() << "grdRecords";
+}
+
+void SummaryTest::checks() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    type(edit("txtDataInizio"), start);
+    type(edit("txtDataFine"), end);
+    auto* grid = m_window->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    click("cmdTrova");
+    if (kind < 0) {
+        QCOMPARE(m_prompter.count(), 0);
+        QCOMPARE(m_window->grid()->rowCount(), 3);
+    } else {
+        QCOMPARE(m_prompter.count(), 1);
+        QCOMPARE(int(m_prompter.last().kind), kind);
+        QCOMPARE(m_prompter.last().text, text);
+        QCOMPARE(m_window->grid()->rowCount(), 10);  // unchanged
+    }
+    QTRY_VERIFY(m_window->findChild<QWidget*>(focus)->hasFocus());
+}
+
+void SummaryTest::listing_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("rows");  // "N.:Numero"
+    // 3/2024 holds a date that does not exist: it is passed over and the
+    // listing goes on; the running numbers count the records listed.
+    QTest::newRow("one day") << "06/03/2024"
+                             << "06/03/2024" << QStringList{"1:2/2024", "2:4/2024", "3:6/2024"};
+    QTest::newRow("whole month") << "01/03/2024"
+                                 << "31/03/2024"
+                                 << QStringList{"1:1/2024", "2:2/2024", "3:4/2024", "4:5/2024", "5:6/2024"};
+    QTest::newRow("ends included") << "5/3/2024"
+                                   << "07/03/24"
+                                   << QStringList{"1:1/2024", "2:2/2024", "3:4/2024", "4:5/2024", "5:6/2024"};
+    QTest::newRow("last day") << "07/03/2024"
+                              << "31/12/2024" << QStringList{"1:5/2024"};
+}
+
+void SummaryTest::listing() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QStringList, rows);
+    type(edit("txtDataInizio"), start);
+    type(edit("txtDataFine"), end);
+    click("cmdTrova");
+    QCOMPARE(m_prompter.count(), 0);
+    QCOMPARE(listed(), rows);
+    QCOMPARE(m_window->grid()->cellText(0, 8), QStringLiteral("Oggetto ") + rows.first().section(':', 1));
+}
+
+void SummaryTest::emptyArchiveLeavesGrid() {
+    // A summary first, then the same window on an empty year: the grid stays.
+    type(edit("txtDataInizio"), QStringLiteral("06/03/2024"));
+    type(edit("txtDataFine"), QStringLiteral("06/03/2024"));
+    click("cmdTrova");
+    QCOMPARE(m_window->grid()->rowCount(), 3);
+    m_form->findChild<QLabel*>(QStringLiteral("lblFile"))->setText(m_ctx.path(QStringLiteral("2030.prt")));
+    type(edit("txtDataInizio"), QStringLiteral("01/01/2030"));
+    type(edit("txtDataFine"), QStringLiteral("31/12/2030"));
+    click("cmdTrova");
+    QCOMPARE(m_prompter.count(), 0);
+    QCOMPARE(listed(), (QStringList{"1:2/2024", "2:4/2024", "3:6/2024"}));
+    QVERIFY(QFile::exists(m_ctx.path(QStringLiteral("2030.prt"))));
+}
+
+void SummaryTest::nothingInIntervalExportsHeaderOnly() {
+    type(edit("txtDataInizio"), QStringLiteral("01/04/2024"));
+    type(edit("txtDataFine"), QStringLiteral("30/04/2024"));
+    click("cmdTrova");
+    QCOMPARE(m_window->grid()->rowCount(), 0);
+    click("cmdEsporta");
+    QCOMPARE(m_prompter.count(), 3);
+    const QByteArray file = fixtures::readFile(m_ctx.path(QStringLiteral("Protocollo.xls")));
+    QVERIFY(file.contains("<x:Name>Ormanza</x:Name>"));
+    QCOMPARE(file.count("<tr>"), 1);
+    QVERIFY(file.endsWith("width=250>Recapito destinatario</td></tr></table></body></html>"));
+}
+
+QTEST_MAIN(SummaryTest)
+#include "tst_summary.moc"
