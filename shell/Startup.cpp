@@ -4,38 +4,38 @@
 
 #include "deeds/TfrmAtti.h"
 #include "deeds/TfrmCodFisc.h"
-#include "deeds/TfrmExpAtti.h"
+#include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmPartitaIva.h"
-#include "deeds/TfrmStampaAtto.h"
-#include "mail/TfrmExpProtocollo.h"
+#include "deeds/TfrmTrovaAtti.h"
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmNumerazione.h"
 #include "mail/TfrmProtocollo.h"
-#include "mail/TfrmRiepProtocollo.h"
-#include "mail/TfrmStampaProtocollo.h"
-#include "otherdocs/TfrmExpAltri.h"
-#include "otherdocs/TfrmStampaAltri.h"
+#include "mail/TfrmTrovaProtocollo.h"
+#include "otherdocs/TfrmDaCompletare.h"
+#include "otherdocs/TfrmTrovaAltri.h"
 #include "shell/AppContext.h"
 
 const QVector<WindowEntry>& windowTable() {
     static const QVector<WindowEntry> table = {
         {"TfrmAtti", "frmAtti", [](AppContext& c) -> QWidget* { return new TfrmAtti(c); }},
         {"TfrmCodFisc", "frmCodFisc", [](AppContext& c) -> QWidget* { return new TfrmCodFisc(c); }},
-        {"TfrmExpAltri", "frmExpAltri", [](AppContext& c) -> QWidget* { return new TfrmExpAltri(c); }},
-        {"TfrmExpAtti", "frmExpAtti", [](AppContext& c) -> QWidget* { return new TfrmExpAtti(c); }},
-        {"TfrmExpProtocollo", "frmExpProtocollo",
-         [](AppContext& c) -> QWidget* { return new TfrmExpProtocollo(c); }},
+        {"TfrmDaCompletare", "frmDaCompletare",
+         [](AppContext& c) -> QWidget* {
+             return new TfrmDaCompletare(c, nullptr, RecordListWindow::Creation::EnsureArchiveOnly);
+         }},
+        {"TfrmDaRegistrare", "frmDaRegistrare",
+         [](AppContext& c) -> QWidget* {
+             return new TfrmDaRegistrare(c, nullptr, RecordListWindow::Creation::EnsureArchiveOnly);
+         }},
         {"TfrmMenuProtocollo", "frmMenuProtocollo",
          [](AppContext& c) -> QWidget* { return new TfrmMenuProtocollo(c); }},
         {"TfrmNumerazione", "frmNumerazione", [](AppContext& c) -> QWidget* { return new TfrmNumerazione(c); }},
         {"TfrmPartitaIva", "frmPartitaIva", [](AppContext& c) -> QWidget* { return new TfrmPartitaIva(c); }},
         {"TfrmProtocollo", "frmProtocollo", [](AppContext& c) -> QWidget* { return new TfrmProtocollo(c); }},
-        {"TfrmRiepProtocollo", "frmRiepProtocollo",
-         [](AppContext& c) -> QWidget* { return new TfrmRiepProtocollo(c); }},
-        {"TfrmStampaAltri", "frmStampaAltri", [](AppContext& c) -> QWidget* { return new TfrmStampaAltri(c); }},
-        {"TfrmStampaAtto", "frmStampaAtto", [](AppContext& c) -> QWidget* { return new TfrmStampaAtto(c); }},
-        {"TfrmStampaProtocollo", "frmStampaProtocollo",
-         [](AppContext& c) -> QWidget* { return new TfrmStampaProtocollo(c); }},
+        {"TfrmTrovaAltri", "frmTrovaAltri", [](AppContext& c) -> QWidget* { return new TfrmTrovaAltri(c); }},
+        {"TfrmTrovaAtti", "frmTrovaAtti", [](AppContext& c) -> QWidget* { return new TfrmTrovaAtti(c); }},
+        {"TfrmTrovaProtocollo", "frmTrovaProtocollo",
+         [](AppContext& c) -> QWidget* { return new TfrmTrovaProtocollo(c); }},
     };
     return table;
 }

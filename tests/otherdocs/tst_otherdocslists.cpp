@@ -1,0 +1,218 @@
+// The other-documents search window and to-complete list over
+// Altri_Documenti.pro written with the program's own storage code.
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "common/Archive.h"
+#include "common/Record.h"
+#include "otherdocs/TfrmDaCompletare.h"
+#include "otherdocs/TfrmTrovaAltri.h"
+#include "platform/Fonts.h"
+#include "shell/AppContext.h"
+#include "support/FakePrompter.h"
+#include "support/FakeRecordWindow.h"
+
+namespace {
+
+using Fields = QList<QPair<QString, QString>>;
+const QString kYes = QStringLiteral("S\u00ec");
+
+struct Fixture {
+    QTemporaryDir dir;
+    FakePrompter prompter;
+    AppContext ctx;
+    FakeRecordWindow frmAltri;
+
+    Fixture() {
+        ctx.programFolder = dir.path();
+        ctx.prompter = &prompter;
+        ctx.windows.add(QStringLiteral("frmAltri"), &frmAltri);
+    }
+    QString archive() const { return dir.filePath(QStringLiteral("Altri_Documenti.pro")); }
+    void append(const Fields& values) const {
+        Record r(otherDocsRegister());
+        for (const auto& v : values) r.setText(v.first, v.second);
+        Archive a(archive(), otherDocsRegister().recordSize);
+        a.seek(a.count());
+        a.write(r.bytes());
+        a.close();
+    }
+};
+
+template <typename T>
+T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) qFatal("missing component %s", name);
+    return c;
+}
+
+void showAndActivate(QWidget* w) {
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+QStringList rows(QListView* list) {
+    QStringList out;
+    for (int i = 0; i < list->model()->rowCount(); ++i) out << list->model()->index(i, 0).data().toString();
+    return out;
+}
+
+// Types a text; characters the test keyboard lacks are inserted as typed text.
+void type(QLineEdit* e, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128) QTest::keyClick(e, c.toLatin1());
+        else e->insert(QString(c));
+    }
+}
+
+void doubleClickRow(QListView* list, int row) {
+    const QPoint at(20, list->visualRect(list->model()->index(row, 0)).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+class OtherDocsListsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::installSubstitutions(); }
+    void searchWindowLayout();
+    void search_data();
+    void search();
+    void searchLoadBack_data();
+    void searchLoadBack();
+    void toCompleteLoadsLastEqualRecord();
+    void startUpInstanceOnlyCreatesTheArchive();
+};
+
+void OtherDocsListsTest::searchWindowLayout() {
+    Fixture f;
+    TfrmTrovaAltri w(f.ctx);
+    QCOMPARE(w.windowTitle(), QStringLiteral(" Trova documenti in archivio"));
+    QCOMPARE(w.printTitle(), QStringLiteral("Riepilogo documenti"));
+    const QStringList left = {"txtDocumento", "txtProduttore", "txtDestinatario", "txtTipo", "txtRiferimenti"};
+    const QStringList right = {"txtProtocollo", "txtDataPro", "txtOggetto", "txtClassificazione", "txtNote"};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = w.findChild<QLineEdit*>(left[i]);
+        auto* r = w.findChild<QLineEdit*>(right[i]);
+        QVERIFY(l && r);
+        QCOMPARE(l->x(), w.findChild<QLineEdit*>(left[0])->x());
+        QCOMPARE(r->x(), w.findChild<QLineEdit*>(right[0])->x());
+        QVERIFY(r->x() > l->x());
+        QCOMPARE(l->y(), r->y());
+        if (i > 0) QVERIFY(l->y() > w.findChild<QLineEdit*>(left[i - 1])->y());
+    }
+    QCOMPARE(child<QLabel>(&w, "lblCampo02")->text(), QStringLiteral("Protocollo n."));
+    showAndActivate(&w);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtDocumento"));
+    QVERIFY(child<QWidget>(&w, "effDocumento")->isVisible());
+}
+
+void OtherDocsListsTest::search_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("criterion");
+    QTest::addColumn<QStringList>("documents");
+    QTest::newRow("all blank") << "txtNote" << "" << QStringList{"Circolare ferie", "Delibera", "Verbale"};
+    QTest::newRow("type in capitals") << "txtTipo" << "CIRCOLARE" << QStringList{"Circolare ferie"};
+    QTest::newRow("year of production") << "txtDataPro" << "/2014" << QStringList{"Circolare ferie", "Verbale"};
+    QTest::newRow("accented capital not folded") << "txtOggetto" << "\u00c8" << QStringList{};
+    QTest::newRow("accented small letter") << "txtOggetto" << "\u00e8" << QStringList{"Delibera"};
+}
+
+void OtherDocsListsTest::search() {
+    QFETCH(QString, edit);
+    QFETCH(QString, criterion);
+    QFETCH(QStringList, documents);
+    Fixture f;
+    f.append({{"Documento", "Verbale"}, {"DataPro", "03/02/2014"}, {"Tipo", "Verbale"}});
+    f.append({{"Documento", "Delibera"}, {"DataPro", "10/10/2015"}, {"Oggetto", "Ci\u00f2 che \u00e8 deciso"}});
+    f.append({{"Documento", "Circolare ferie"}, {"DataPro", "01/07/2014"}, {"Tipo", "Circolare"}});
+    TfrmTrovaAltri w(f.ctx);
+    showAndActivate(&w);
+    type(w.findChild<QLineEdit*>(edit), criterion);
+    QTest::mouseClick(child<QPushButton>(&w, "btnCerca"), Qt::LeftButton);
+    QStringList listed;
+    for (const QString& line : rows(child<QListView>(&w, "lstRecords"))) listed << line.left(40).trimmed();
+    QCOMPARE(listed, documents);
+    QCOMPARE(child<QLabel>(&w, "lblTrovate")->text(),
+             QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(documents.size()));
+}
+
+void OtherDocsListsTest::searchLoadBack_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("own tag") << "altri" << true;
+    QTest::newRow("deeds tag") << "atti" << false;
+    QTest::newRow("no tag") << "" << false;
+}
+
+void OtherDocsListsTest::searchLoadBack() {
+    QFETCH(QString, tag);
+    QFETCH(bool, loaded);
+    Fixture f;
+    // Names equal in their first 40 characters give equal lines; an empty
+    // protocol number ends the line with "  Prot. n. ".
+    const QString name = QString(40, QLatin1Char('N'));
+    f.append({{"Documento", name + "uno"}, {"DaCompletare", "No"}});
+    f.append({{"Documento", name + "due"}, {"DaCompletare", kYes}, {"Fascicolo", "F2"}, {"Desc02", "scansione"}});
+    TfrmTrovaAltri w(f.ctx);
+    w.setTag(tag);
+    showAndActivate(&w);
+    QTest::mouseClick(child<QPushButton>(&w, "btnCerca"), Qt::LeftButton);
+    auto* list = child<QListView>(&w, "lstRecords");
+    QCOMPARE(rows(list).size(), 2);
+    QVERIFY(rows(list)[0].endsWith(QStringLiteral("  Prot. n. ")));
+    doubleClickRow(list, 1);
+    QVERIFY(!w.isVisible());
+    if (loaded) {
+        QCOMPARE(f.frmAltri.text("txtDocumento"), name + "due");
+        QCOMPARE(f.frmAltri.text("txtFascicolo"), QStringLiteral("F2"));
+        QCOMPARE(f.frmAltri.text("lblDesc02"), QStringLiteral("scansione"));
+        QCOMPARE(f.frmAltri.text("lblPosizione"), QStringLiteral("2"));
+        QVERIFY(f.frmAltri.isChecked("chkDaCompletare"));
+    } else {
+        QCOMPARE(f.frmAltri.writes, 0);
+    }
+}
+
+void OtherDocsListsTest::toCompleteLoadsLastEqualRecord() {
+    Fixture f;
+    f.append({{"Documento", "Relazione"}, {"Produttore", "Ufficio"}, {"DaCompletare", kYes}, {"Note", "prima"}});
+    f.append({{"Documento", "Relazione"}, {"Produttore", "Ufficio"}, {"DaCompletare", "No"}, {"Note", "seconda"}});
+    f.append({{"Documento", "Relazione"}, {"Produttore", "Altro ufficio"}, {"DaCompletare", kYes}});
+    f.frmAltri.checks.insert(QStringLiteral("chkDaCompletare"), true);
+    TfrmDaCompletare w(f.ctx);
+    QCOMPARE(w.windowTitle(), QStringLiteral(" Riepilogo documenti da completare"));
+    QCOMPARE(w.printTitle(), QStringLiteral("Riepilogo documenti da completare"));
+    showAndActivate(&w);
+    auto* list = child<QListView>(&w, "lstRecords");
+    const QStringList listed = rows(list);
+    QCOMPARE(listed.size(), 2);
+    const int row = listed[0].contains(QStringLiteral("Da: Ufficio ")) ? 0 : 1;
+    doubleClickRow(list, row);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.frmAltri.text("txtNote"), QStringLiteral("seconda"));
+    QCOMPARE(f.frmAltri.text("lblPosizione"), QStringLiteral("2"));
+    QVERIFY(!f.frmAltri.isChecked("chkDaCompletare"));
+}
+
+void OtherDocsListsTest::startUpInstanceOnlyCreatesTheArchive() {
+    Fixture f;
+    TfrmDaCompletare startUp(f.ctx, nullptr, RecordListWindow::Creation::EnsureArchiveOnly);
+    QVERIFY(QFileInfo(f.archive()).isFile());
+    QCOMPARE(QFileInfo(f.archive()).size(), qint64(0));
+    f.append({{"Documento", "Relazione"}, {"DaCompletare", kYes}});
+    TfrmDaCompletare again(f.ctx, nullptr, RecordListWindow::Creation::EnsureArchiveOnly);
+    QCOMPARE(child<QListView>(&again, "lstRecords")->model()->rowCount(), 0);
+    QCOMPARE(QFileInfo(f.archive()).size(), qint64(otherDocsRegister().recordSize));
+    QCOMPARE(f.prompter.count(), 0);
+}
+
+QTEST_MAIN(OtherDocsListsTest)
+#include "tst_otherdocslists.moc"
