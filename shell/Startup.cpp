@@ -5,13 +5,20 @@
 #include "deeds/TfrmAtti.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmDaRegistrare.h"
+#include "deeds/TfrmExpAtti.h"
 #include "deeds/TfrmPartitaIva.h"
+#include "deeds/TfrmStampaAtto.h"
 #include "deeds/TfrmTrovaAtti.h"
+#include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmNumerazione.h"
 #include "mail/TfrmProtocollo.h"
+#include "mail/TfrmRiepProtocollo.h"
+#include "mail/TfrmStampaProtocollo.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "otherdocs/TfrmDaCompletare.h"
+#include "otherdocs/TfrmExpAltri.h"
+#include "otherdocs/TfrmStampaAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "shell/AppContext.h"
 
@@ -27,11 +34,21 @@ const QVector<WindowEntry>& windowTable() {
          [](AppContext& c) -> QWidget* {
              return new TfrmDaRegistrare(c, nullptr, RecordListWindow::Creation::EnsureArchiveOnly);
          }},
+        {"TfrmExpAltri", "frmExpAltri", [](AppContext& c) -> QWidget* { return new TfrmExpAltri(c); }},
+        {"TfrmExpAtti", "frmExpAtti", [](AppContext& c) -> QWidget* { return new TfrmExpAtti(c); }},
+        {"TfrmExpProtocollo", "frmExpProtocollo",
+         [](AppContext& c) -> QWidget* { return new TfrmExpProtocollo(c); }},
         {"TfrmMenuProtocollo", "frmMenuProtocollo",
          [](AppContext& c) -> QWidget* { return new TfrmMenuProtocollo(c); }},
         {"TfrmNumerazione", "frmNumerazione", [](AppContext& c) -> QWidget* { return new TfrmNumerazione(c); }},
         {"TfrmPartitaIva", "frmPartitaIva", [](AppContext& c) -> QWidget* { return new TfrmPartitaIva(c); }},
         {"TfrmProtocollo", "frmProtocollo", [](AppContext& c) -> QWidget* { return new TfrmProtocollo(c); }},
+        {"TfrmRiepProtocollo", "frmRiepProtocollo",
+         [](AppContext& c) -> QWidget* { return new TfrmRiepProtocollo(c); }},
+        {"TfrmStampaAltri", "frmStampaAltri", [](AppContext& c) -> QWidget* { return new TfrmStampaAltri(c); }},
+        {"TfrmStampaAtto", "frmStampaAtto", [](AppContext& c) -> QWidget* { return new TfrmStampaAtto(c); }},
+        {"TfrmStampaProtocollo", "frmStampaProtocollo",
+         [](AppContext& c) -> QWidget* { return new TfrmStampaProtocollo(c); }},
         {"TfrmTrovaAltri", "frmTrovaAltri", [](AppContext& c) -> QWidget* { return new TfrmTrovaAltri(c); }},
         {"TfrmTrovaAtti", "frmTrovaAtti", [](AppContext& c) -> QWidget* { return new TfrmTrovaAtti(c); }},
         {"TfrmTrovaProtocollo", "frmTrovaProtocollo",
