@@ -16,6 +16,7 @@
 #include "mail/TfrmRiepProtocollo.h"
 #include "mail/TfrmStampaProtocollo.h"
 #include "mail/TfrmTrovaProtocollo.h"
+#include "otherdocs/TfrmAltri.h"
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmExpAltri.h"
 #include "otherdocs/TfrmStampaAltri.h"
@@ -24,6 +25,7 @@
 
 const QVector<WindowEntry>& windowTable() {
     static const QVector<WindowEntry> table = {
+        {"TfrmAltri", "frmAltri", [](AppContext& c) -> QWidget* { return new TfrmAltri(c); }},
         {"TfrmAtti", "frmAtti", [](AppContext& c) -> QWidget* { return new TfrmAtti(c); }},
         {"TfrmCodFisc", "frmCodFisc", [](AppContext& c) -> QWidget* { return new TfrmCodFisc(c); }},
         {"TfrmDaCompletare", "frmDaCompletare",

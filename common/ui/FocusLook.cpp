@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -14,7 +15,9 @@ public:
     GlowFollower(QLineEdit* edit, QWidget* glow) : QObject(edit), m_edit(edit), m_glow(glow) { place(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_edit) {
+        // While a window is torn down its glow may go before its edit, which
+        // still loses the focus afterwards.
+        if (watched == m_edit && m_glow) {
             switch (event->type()) {
             case QEvent::FocusIn: m_glow->show(); place(); break;
             case QEvent::FocusOut: m_glow->hide(); break;
@@ -33,7 +36,7 @@ private:
         m_glow->stackUnder(m_edit);
     }
     QLineEdit* m_edit;
-    QWidget* m_glow;
+    QPointer<QWidget> m_glow;
 };
 
 }  // namespace

@@ -1,0 +1,334 @@
+// The other-documents record window's input behaviour: Enter chain, date
+// pickers, digital-copy picker, hint line and style-background look.
+
+// Mouse moves go through the window as the windowing system sends them, so
+// they reach whatever lies under the pointer, also beyond the small screen
+// of the offscreen platform.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "otherdocs/AltriWindowFixture.h"
+
+using Kind = FakePrompter::Kind;
+
+namespace {
+const QColor kAliceBlue(0xF0, 0xF8, 0xFF);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+
+// The fill inside the edit's frame, right of any text.
+QColor fillOf(QWidget* edit) {
+    const QImage image = edit->grab().toImage();
+    return image.pixelColor(image.width() - 4 * int(image.devicePixelRatio()), image.height() / 2);
+}
+
+const QStringList kLookEdits = {
+    "txtDocumento",    "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDataPro",         "txtDestinatario",
+    "txtIndirizzoDes", "txtDataDes",    "txtOggetto",    "txtTipo",         "txtClassificazione", "txtFascicolo",
+    "txtFormato",      "txtPagine",     "txtAllegati",   "txtRiferimenti",  "txtLivello",         "txtSoftware",
+    "txtLuogo",        "txtSoggetti",   "txtNote"};
+
+const QString kSalvaHint = QStringLiteral("Salva la scheda corrente in archivio.");
+}  // namespace
+
+class TestAltriInput : public QObject {
+    Q_OBJECT
+private slots:
+    void enterChain_data();
+    void enterChain();
+    void returnInDateFieldOpensPicker_data();
+    void returnInDateFieldOpensPicker();
+    void returnInCopyOpensFilePicker();
+    void tabOrderPlacesCheckBoxBeforeNotes();
+    void statusTextStartsReadyAndFollowsHints();
+    void hover_data();
+    void hover();
+    void disabledOpenButtonClearsThroughTheStrip();
+    void styleBackgroundLook();
+    void clickingIntoDateFieldColoursIt();
+    void thousandFocusChangesKeepTheLook();
+    void copyFieldKeepsPlatformLook();
+};
+
+void TestAltriInput::enterChain_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const QStringList runs[] = {
+        {"txtDocumento", "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDataPro"},
+        {"txtDestinatario", "txtIndirizzoDes", "txtDataDes"},
+        {"txtOggetto", "txtTipo", "txtClassificazione", "txtFascicolo", "txtFormato", "txtPagine", "txtAllegati",
+         "txtRiferimenti", "txtLivello", "txtSoftware", "txtLuogo", "txtSoggetti", "txtNote", "txtCopia"},
+    };
+    for (const QStringList& run : runs)
+        for (int i = 0; i + 1 < run.size(); ++i)
+            QTest::addRow("%s", qPrintable(run.at(i))) << run.at(i) << run.at(i + 1) << Qt::KeyboardModifiers();
+    QTest::newRow("shift+return") << "txtDocumento"
+                                  << "txtProtocollo" << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestAltriInput::enterChain() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    AltriWindowFixture f;
+    QWidget* source = f.window->findChild<QLineEdit*>(from);
+    source->setFocus();
+    QCOMPARE(QApplication::focusWidget(), source);
+    const QString before = f.edit("txtDocumento")->text();
+    QTest::keyClick(source, Qt::Key_Return, modifiers);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    QCOMPARE(f.prompter.count(), 0);  // no picker opens on the step into a picker field
+    QCOMPARE(f.edit("txtDocumento")->text(), before);
+}
+
+void TestAltriInput::returnInDateFieldOpensPicker_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("production") << "txtIndirizzoPro"
+                                << "txtDataPro"
+                                << "datapro";
+    QTest::newRow("receipt") << "txtIndirizzoDes"
+                             << "txtDataDes"
+                             << "datades";
+}
+
+void TestAltriInput::returnInDateFieldOpensPicker() {
+    QFETCH(QString, before);
+    QFETCH(QString, field);
+    QFETCH(QString, tag);
+    AltriWindowFixture f;
+    QLineEdit* previous = f.window->findChild<QLineEdit*>(before);
+    QLineEdit* date = f.window->findChild<QLineEdit*>(field);
+    date->setText(QStringLiteral("01/01/2020"));
+    previous->setFocus();
+    QTest::keyClick(previous, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), date);
+
+    QString shownClass, shownTag;
+    QPointer<QWidget> shown;
+    QTimer::singleShot(0, [&] {
+        shown = QApplication::activeModalWidget();
+        if (!shown) return;
+        shownClass = QString::fromLatin1(shown->metaObject()->className());
+        if (auto* memory = shown->findChild<QLabel*>(QStringLiteral("lblMemory"))) shownTag = memory->text();
+        if (auto* cancel = shown->findChild<QPushButton*>(QStringLiteral("btnAnnulla")))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        if (shown && shown->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
+                dialog->reject();
+            else
+                shown->close();
+        }
+    });
+    QTest::keyClick(date, Qt::Key_Return);
+
+    QCOMPARE(shownClass, QStringLiteral("TfrmCalendario"));
+    QCOMPARE(shownTag, tag);
+    QVERIFY(!shown);                                       // the picker is destroyed when it closes
+    QCOMPARE(date->text(), QStringLiteral("01/01/2020"));  // cancelled: nothing written
+    QCOMPARE(f.window->focusWidget(), date);               // the chain ends in the date field
+}
+
+void TestAltriInput::returnInCopyOpensFilePicker() {
+    AltriWindowFixture f;
+    QLineEdit* copy = f.edit("txtCopia");
+    f.edit("txtNote")->setFocus();
+    QTest::keyClick(f.edit("txtNote"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), copy);
+    QCOMPARE(f.prompter.count(), 0);
+
+    const QString path = QStringLiteral("/archivio/copia \"scansione\" 1.pdf");
+    f.prompter.files.enqueue({FileChoice::Chosen, path});
+    QTest::keyClick(copy, Qt::Key_Return);
+    QCOMPARE(f.prompter.count(), 1);
+    QCOMPARE(f.prompter.last().kind, Kind::FilePicker);
+    QCOMPARE(f.prompter.last().text, QStringLiteral("Selezionare il file da allegare:|Tutti i file (*.*)"));
+    QCOMPARE(copy->text(), path);
+    QVERIFY(f.get("btnApri")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), copy);
+}
+
+void TestAltriInput::tabOrderPlacesCheckBoxBeforeNotes() {
+    AltriWindowFixture f;
+    QStringList expected = kLookEdits;
+    expected.insert(expected.indexOf("txtNote"), "chkDaCompletare");
+    expected << "txtCopia"
+             << "btnSfoglia"
+             << "btnApri";
+    // The focus chain as Tab walks it, without pressing keys in the fields.
+    QStringList visited;
+    QWidget* w = f.edit("txtDocumento");
+    while (visited.size() < expected.size()) {
+        if (w->focusPolicy() & Qt::TabFocus) visited << w->objectName();
+        w = w->nextInFocusChain();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestAltriInput::statusTextStartsReadyAndFollowsHints() {
+    AltriWindowFixture f;
+    QCOMPARE(f.status(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QTest::mouseMove(f.get("txtDocumento"));
+    QCOMPARE(f.status(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QTest::mouseMove(f.get("shpBody"), QPoint(2, 2));
+    QCOMPARE(f.status(), QString());
+    f.window->setText(QStringLiteral("txtDocumento"), QStringLiteral("Lettera"));
+    QTest::mouseMove(f.get("cmdSalva"));
+    QCOMPARE(f.status(), kSalvaHint);
+
+    // Neither a new record nor hiding and showing the window resets it.
+    f.window->subNuovoRecord();
+    QCOMPARE(f.edit("txtDocumento")->text(), QString());
+    QCOMPARE(f.status(), kSalvaHint);
+    f.window->hide();
+    f.window->show();
+    QCOMPARE(f.status(), kSalvaHint);
+    QTest::mouseMove(f.get("shpBody"), QPoint(2, 2));
+    f.window->hide();
+    f.window->show();
+    QCOMPARE(f.status(), QString());
+}
+
+void TestAltriInput::hover_data() {
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QPoint>("point");  // inside the component; (-1, -1): its centre
+    QTest::addColumn<QString>("hint");  // what a movement over it shows
+    QTest::addColumn<bool>("keeps");    // it leaves the text as it was
+    const QPoint centre(-1, -1), corner(2, 2);
+    const QString datePicker =
+        QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
+    const QVector<QPair<QString, QString>> hints = {
+        {"cmdNuovo", "Predisponi la schermata per l'inserimento di una nuova scheda."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdEsporta", "Esporta tutte le schede in archivio in un file di Microsoft Excel."},
+        {"cmdDaCompletare", "Visualizza il riepilogo dei documenti non ancora completati."},
+        {"cmdGuida", "Visualizza la guida in linea."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"txtDataPro", datePicker},
+        {"txtDataDes", datePicker},
+        {"chkDaCompletare", "Spunta questa casella per indicare che il documento deve ancora essere completato."},
+        {"btnCancella", "Cancella il percorso del file allegato alla scheda corrente."},
+        {"btnSfoglia", "Seleziona il file da allegare alla scheda corrente."},
+    };
+    for (const auto& h : hints) QTest::addRow("%s", qPrintable(h.first)) << h.first << centre << h.second << false;
+
+    for (const char* background : {"shpContainer", "shpBody", "shpNuovo", "shpStampa", "shpAnteprima", "shpRecord",
+                                   "shpRiepiloghi", "shpEsci", "bkgCopia", "shpCopia"})
+        QTest::addRow("%s", background) << QString::fromLatin1(background) << corner << QString() << false;
+    for (const char* icon : {"icoCopia", "icoDaCompletare"})
+        QTest::addRow("%s", icon) << QString::fromLatin1(icon) << centre << QString() << false;
+    // Captions take no mouse input: the shape beneath them clears the text.
+    for (const char* caption : {"titDocumento", "titNote", "titCopia", "lblPosizione"})
+        QTest::addRow("%s", caption) << QString::fromLatin1(caption) << centre << QString() << false;
+
+    for (const char* neither : {"txtDocumento", "txtNote", "txtCopia", "icoDiploma", "shpInfo", "panInfo"})
+        QTest::addRow("%s", neither) << QString::fromLatin1(neither) << QPoint(6, 6) << QString() << true;
+}
+
+void TestAltriInput::hover() {
+    QFETCH(QString, component);
+    QFETCH(QPoint, point);
+    QFETCH(QString, hint);
+    QFETCH(bool, keeps);
+    AltriWindowFixture f;
+    QWidget* target = f.window->findChild<QWidget*>(component);
+    QVERIFY(target);
+    const QPoint at = point == QPoint(-1, -1) ? target->rect().center() : point;
+
+    // From a hint and from an empty text.
+    QTest::mouseMove(f.get("cmdSalva"));
+    QCOMPARE(f.status(), kSalvaHint);
+    QTest::mouseMove(target, at);
+    QCOMPARE(f.status(), keeps ? kSalvaHint : hint);
+    QTest::mouseMove(f.get("shpBody"), QPoint(2, 2));
+    QCOMPARE(f.status(), QString());
+    QTest::mouseMove(target, at + QPoint(1, 0));
+    QCOMPARE(f.status(), keeps ? QString() : hint);
+}
+
+void TestAltriInput::disabledOpenButtonClearsThroughTheStrip() {
+    AltriWindowFixture f;
+    QWidget* open = f.get("btnApri");
+    QVERIFY(!open->isEnabled());
+    QTest::mouseMove(f.get("cmdSalva"));
+    QTest::mouseMove(open);
+    QCOMPARE(f.status(), QString());
+
+    f.window->setText(QStringLiteral("txtCopia"), QStringLiteral("/archivio/scansione.pdf"));
+    QVERIFY(open->isEnabled());
+    QTest::mouseMove(open, open->rect().center() + QPoint(1, 0));
+    QCOMPARE(f.status(), QStringLiteral("Apri il file allegato alla scheda corrente."));
+}
+
+void TestAltriInput::styleBackgroundLook() {
+    AltriWindowFixture f;
+    QWidget* previous = nullptr;
+    for (const QString& name : kLookEdits) {
+        QWidget* e = f.window->findChild<QLineEdit*>(name);
+        e->setFocus();
+        QCOMPARE(fillOf(e), kYellow);
+        if (previous) QCOMPARE(fillOf(previous), kAliceBlue);
+        previous = e;
+    }
+    f.get("chkDaCompletare")->setFocus();
+    for (const QString& name : kLookEdits) QCOMPARE(fillOf(f.window->findChild<QLineEdit*>(name)), kAliceBlue);
+}
+
+void TestAltriInput::clickingIntoDateFieldColoursIt() {
+    AltriWindowFixture f;
+    QLineEdit* date = f.edit("txtDataPro");
+    QCOMPARE(fillOf(date), kAliceBlue);
+    QTest::mouseClick(date, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), date);
+    QCOMPARE(fillOf(date), kYellow);
+    QTest::mouseClick(f.edit("txtOggetto"), Qt::LeftButton);
+    QCOMPARE(fillOf(date), kAliceBlue);
+    QCOMPARE(fillOf(f.edit("txtOggetto")), kYellow);
+    QCOMPARE(f.prompter.count(), 0);  // a click is no key: no picker
+}
+
+void TestAltriInput::thousandFocusChangesKeepTheLook() {
+    AltriWindowFixture f;
+    QLineEdit* a = f.edit("txtTipo");
+    QLineEdit* b = f.edit("txtDataDes");
+    const int childrenA = a->findChildren<QObject*>().size();
+    const int childrenB = b->findChildren<QObject*>().size();
+    const QString sheetA = a->styleSheet();
+    for (int i = 0; i < 1000; ++i) (i % 2 ? b : a)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), b);
+    QCOMPARE(a->findChildren<QObject*>().size(), childrenA);
+    QCOMPARE(b->findChildren<QObject*>().size(), childrenB);
+    QCOMPARE(a->styleSheet(), sheetA);
+    QCOMPARE(fillOf(a), kAliceBlue);
+    QCOMPARE(fillOf(b), kYellow);
+    a->setFocus();
+    QCOMPARE(fillOf(a), kYellow);
+    QCOMPARE(fillOf(b), kAliceBlue);
+}
+
+void TestAltriInput::copyFieldKeepsPlatformLook() {
+    AltriWindowFixture f;
+    QLineEdit* copy = f.edit("txtCopia");
+    f.edit("txtNote")->setFocus();
+    const QColor atRest = fillOf(copy);
+    QVERIFY(atRest != kAliceBlue && atRest != kYellow);
+    copy->setFocus();
+    QCOMPARE(QApplication::focusWidget(), copy);
+    QCOMPARE(fillOf(copy), atRest);
+}
+
+QTEST_MAIN(TestAltriInput)
+#include "tst_altriinput.moc"
