@@ -50,7 +50,7 @@ QDate parseShortDate(const QString& text) {
     static thread_local QString lastSep;
     static thread_local QRegularExpression re;
     if (lastSep != sep) {
-        re = QRegularExpression(QStringLiteral("^\\s*(\\d{1,2})%1(\\d{1,2})%1(\\d{1,4})\\s*$").arg(sep));
+        re = QRegularExpression(QStringLiteral("^\\s*(\\d{1,2})%1(\\d{1,2})%1(\\d{4}|\\d{1,2})\\s*$").arg(sep));
         lastSep = sep;
     }
     const QRegularExpressionMatch m = re.match(text);

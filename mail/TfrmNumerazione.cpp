@@ -67,9 +67,9 @@ TfrmNumerazione::TfrmNumerazione(AppContext& ctx, QWidget* owner) : QDialog(owne
 
     m_chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"), this);
     m_chkTipo->setObjectName(QStringLiteral("chkTipo"));
-    QFont small(QStringLiteral("Verdana"), 9);
+    QFont small(QStringLiteral("Verdana"), 8);
     m_chkTipo->setFont(small);
-    m_chkTipo->setGeometry(24, 266, 372, 24);
+    m_chkTipo->setGeometry(16, 266, 396, 24);
 
     auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
     annulla->setObjectName(QStringLiteral("btnAnnulla"));

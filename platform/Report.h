@@ -16,10 +16,15 @@ namespace report {
 
 // Report units of 1/96 inch, the unit in which list heights are computed.
 constexpr double kMmPerUnit = 25.4 / 96.0;
-inline double unitsToMm(double units) { return units * kMmPerUnit; }
-inline double mmToUnits(double mm) { return mm / kMmPerUnit; }
+inline double unitsToMm(double units) {
+    return units * kMmPerUnit;
+}
+inline double mmToUnits(double mm) {
+    return mm / kMmPerUnit;
+}
 
-// "[DATE]" in a memo's text prints as today's date in the short date format.
+// "[DATE]" in the text of a memo that expands dates prints as today's date
+// in the short date format.
 QString expand(const QString& text);
 
 }  // namespace report
@@ -46,6 +51,8 @@ public:
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = true;
     double lineHeight = 0;  // millimetres from one line to the next; 0: from the type size
+    // Only design texts expand "[DATE]": a value typed by a user never does.
+    bool expandsDate = false;
 
     // Shape, also behind a memo: an invalid colour draws nothing.
     QColor fill;
@@ -90,9 +97,7 @@ struct ReportPage {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins{10, 10, 10, 10};  // millimetres
 
-    QPageLayout layout() const {
-        return QPageLayout(QPageSize(size), orientation, margins, QPageLayout::Millimeter);
-    }
+    QPageLayout layout() const { return QPageLayout(QPageSize(size), orientation, margins, QPageLayout::Millimeter); }
     QSizeF printableSize() const;  // millimetres inside the margins
 };
 

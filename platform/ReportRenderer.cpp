@@ -57,15 +57,19 @@ MemoText layoutMemo(const ReportObject& o, QPaintDevice* device, double pxPerMm)
     MemoText m;
     m.pitch = o.effectiveLineHeight();
     for (const QString& paragraph : o.lines) {
-        const QString shown = report::expand(paragraph);
-        if (o.wordWrap) m.lines += wrap(shown, fontOf(o), device, o.geometry.width() * pxPerMm);
-        else m.lines.append(shown);
+        const QString shown = o.expandsDate ? report::expand(paragraph) : paragraph;
+        if (o.wordWrap)
+            m.lines += wrap(shown, fontOf(o), device, o.geometry.width() * pxPerMm);
+        else
+            m.lines.append(shown);
     }
     double offset = 0;
     const double block = m.lines.size() * m.pitch;
     if (block < o.geometry.height()) {
-        if (o.alignment & Qt::AlignVCenter) offset = (o.geometry.height() - block) / 2;
-        else if (o.alignment & Qt::AlignBottom) offset = o.geometry.height() - block;
+        if (o.alignment & Qt::AlignVCenter)
+            offset = (o.geometry.height() - block) / 2;
+        else if (o.alignment & Qt::AlignBottom)
+            offset = o.geometry.height() - block;
     }
     m.firstTop = o.geometry.top() + offset;
     return m;
@@ -139,19 +143,25 @@ public:
             m_p.setClipRect(px(QRectF(-width, s.y, 2 * width, s.bottom - s.top)));
             const double shift = s.y - s.top;  // band-relative to page millimetres
             switch (o.kind) {
-            case ReportObject::Kind::Rectangle: shape(o, shift); break;
-            case ReportObject::Kind::Line: line(o, shift); break;
-            case ReportObject::Kind::Memo:
-                shape(o, shift);
-                memo(o, s, shift);
-                break;
+                case ReportObject::Kind::Rectangle:
+                    shape(o, shift);
+                    break;
+                case ReportObject::Kind::Line:
+                    line(o, shift);
+                    break;
+                case ReportObject::Kind::Memo:
+                    shape(o, shift);
+                    memo(o, s, shift);
+                    break;
             }
             m_p.restore();
         }
     }
 
 private:
-    QRectF px(const QRectF& mm) const { return QRectF(mm.x() * m_sx, mm.y() * m_sy, mm.width() * m_sx, mm.height() * m_sy); }
+    QRectF px(const QRectF& mm) const {
+        return QRectF(mm.x() * m_sx, mm.y() * m_sy, mm.width() * m_sx, mm.height() * m_sy);
+    }
 
     void shape(const ReportObject& o, double shift) {
         const QRectF r = px(o.geometry.translated(0, shift));

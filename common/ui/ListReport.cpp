@@ -49,6 +49,7 @@ Report design() {
     footer.textColor = Qt::white;
     footer.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     footer.setText(QStringLiteral("Stampa eseguita in data [DATE]"));
+    footer.expandsDate = true;
     return r;
 }
 

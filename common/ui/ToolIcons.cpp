@@ -77,19 +77,31 @@ QPixmap icon(const QString& name, int size) {
     else if (name == QLatin1String("codfisc")) { frame(p, s, QColor(0x66, 0xBB, 0x6A), QColor(0x2E, 0x7D, 0x32)); glyph(p, s, QStringLiteral("\u2713"), 0.7); }
     else if (name == QLatin1String("mano")) { glyph(p, s, QStringLiteral("\u261E"), 0.8); }
     else if (name == QLatin1String("copia")) { frame(p, s, QColor(0xB0, 0xBE, 0xC5), QColor(0x54, 0x6E, 0x7A)); glyph(p, s, QStringLiteral("\u2399"), 0.55); }
-    else if (name == QLatin1String("diploma")) {
-        // A rolled certificate with a red seal: the other-documents window's emblem.
-        p.setPen(QPen(QColor(0x8D, 0x6E, 0x63), s * 0.02));
-        p.setBrush(QColor(0xFF, 0xF8, 0xE1));
-        p.drawRoundedRect(QRectF(s * 0.12, s * 0.22, s * 0.76, s * 0.56), s * 0.04, s * 0.04);
-        p.setPen(QPen(QColor(0xA1, 0x88, 0x7F), s * 0.02));
+    else if (name == QLatin1String("busta")) {
+        // An envelope: the mail register's emblem.
+        p.setPen(QPen(QColor(0x1F, 0x4E, 0x8C), s * 0.04));
+        p.setBrush(QColor(0xFF, 0xFD, 0xF0));
+        p.drawRect(QRectF(s * 0.1, s * 0.24, s * 0.8, s * 0.52));
+        p.drawPolyline(
+            QPolygonF({QPointF(s * 0.1, s * 0.24), QPointF(s * 0.5, s * 0.54), QPointF(s * 0.9, s * 0.24)}));
+    }
+    else if (name == QLatin1String("documento")) {
+        // A page with a folded corner and lines of text.
+        p.setPen(QPen(QColor(0x54, 0x6E, 0x7A), s * 0.04));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(s * 0.22, s * 0.1), QPointF(s * 0.6, s * 0.1), QPointF(s * 0.78, s * 0.28),
+                                 QPointF(s * 0.78, s * 0.9), QPointF(s * 0.22, s * 0.9)}));
         for (int i = 0; i < 4; ++i) {
-            const qreal y = s * (0.34 + 0.08 * i);
-            p.drawLine(QPointF(s * 0.22, y), QPointF(s * (i == 3 ? 0.5 : 0.78), y));
+            const qreal y = s * (0.4 + 0.12 * i);
+            p.drawLine(QPointF(s * 0.32, y), QPointF(s * 0.68, y));
         }
+    }
+    else if (name == QLatin1String("persona")) {
+        // Head and shoulders: sender and addressee.
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xC6, 0x28, 0x28));
-        p.drawEllipse(QPointF(s * 0.68, s * 0.66), s * 0.08, s * 0.08);
+        p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+        p.drawEllipse(QPointF(s * 0.5, s * 0.34), s * 0.18, s * 0.18);
+        p.drawChord(QRectF(s * 0.16, s * 0.56, s * 0.68, s * 0.7), 0, 180 * 16);
     }
     else { frame(p, s, blue, darkBlue); glyph(p, s, name.left(1).toUpper()); }
     return pm;

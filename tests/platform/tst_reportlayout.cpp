@@ -33,7 +33,9 @@ Report listDesign(const QStringList& lines) {
     m.setHeightUnits(lines.size() * 12.822);
     data.setHeightUnits(lines.size() * 12.822 + 10);
     ReportBand& footer = r.addBand(ReportBand::Type::Footer, QStringLiteral("Footer"), 8);
-    footer.addMemo(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5)).setText(QStringLiteral("Fine [DATE]"));
+    ReportObject& end = footer.addMemo(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5));
+    end.setText(QStringLiteral("Fine [DATE]"));
+    end.expandsDate = true;
     return r;
 }
 
@@ -113,12 +115,14 @@ private slots:
 
     void bandThatDoesNotSplitMovesToNextPage() {
         Report r(QStringLiteral("Scheda"));
-        r.addBand(ReportBand::Type::Title, QStringLiteral("Alto"), 200).addMemo(QStringLiteral("a"), QRectF(0, 0, 100, 5))
+        r.addBand(ReportBand::Type::Title, QStringLiteral("Alto"), 200)
+            .addMemo(QStringLiteral("a"), QRectF(0, 0, 100, 5))
             .setText(QStringLiteral("Prima banda"));
         ReportObject& rect = r.addBand(ReportBand::Type::Data, QStringLiteral("Dati"), 150)
                                  .add(ReportObject::Kind::Rectangle, QStringLiteral("shp"), QRectF(1, 1, 50, 50));
         rect.frameColor = Qt::black;
-        r.findBand(QStringLiteral("Dati"))->addMemo(QStringLiteral("b"), QRectF(0, 60, 100, 5))
+        r.findBand(QStringLiteral("Dati"))
+            ->addMemo(QStringLiteral("b"), QRectF(0, 60, 100, 5))
             .setText(QStringLiteral("Seconda banda"));
         QTemporaryDir dir;
         PdfReportPrinter printer(dir.filePath(QStringLiteral("s.pdf")));
