@@ -7,7 +7,9 @@
 
 namespace search {
 
-bool isActive(const QString& criterion) { return !text::trim(criterion).isEmpty(); }
+bool isActive(const QString& criterion) {
+    return !text::trim(criterion).isEmpty();
+}
 
 bool occurs(const QString& criterion, const QString& fieldText) {
     return text::lowerAZ(fieldText).contains(text::lowerAZ(criterion));
@@ -26,7 +28,9 @@ bool Matcher::matches(const char* record) const {
     return true;
 }
 
-QString leftStr(const QString& s, quint16 n) { return s.left(n); }
+QString leftStr(const QString& s, quint16 n) {
+    return s.left(n);
+}
 
 QString listLine(const RegisterDescription& reg, const char* record) {
     QString line;
@@ -46,9 +50,13 @@ QString listLine(const RegisterDescription& reg, const char* record) {
     return line;
 }
 
-bool lineLess(const QString& a, const QString& b) { return text::compareFoldedAZ(a, b) < 0; }
+bool lineLess(const QString& a, const QString& b) {
+    return text::compareFoldedAZ(a, b) < 0;
+}
 
-void sortLines(QStringList& lines) { std::stable_sort(lines.begin(), lines.end(), lineLess); }
+void sortLines(QStringList& lines) {
+    std::stable_sort(lines.begin(), lines.end(), lineLess);
+}
 
 void searchArchive(const RegisterDescription& reg, const QString& path, const Matcher& matcher, QStringList& lines) {
     Archive archive(path, reg.recordSize);

@@ -5,8 +5,8 @@
 #include "shell/AppContext.h"
 
 TfrmTrovaAtti::TfrmTrovaAtti(AppContext& ctx, QWidget* parent)
-    : RecordListWindow(ctx, deedsRegister(), Mode::Search,
-                       [&ctx] { return ctx.path(deedsRegister().archiveFile); }, parent) {}
+    : RecordListWindow(
+          ctx, deedsRegister(), Mode::Search, [&ctx] { return ctx.path(deedsRegister().archiveFile); }, parent) {}
 
 void TfrmTrovaAtti::open(AppContext& ctx, QWidget* owner) {
     auto window = std::make_unique<TfrmTrovaAtti>(ctx, owner);

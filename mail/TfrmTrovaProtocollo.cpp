@@ -17,7 +17,8 @@ QString yearArchive(const AppContext& ctx) {
 }  // namespace
 
 TfrmTrovaProtocollo::TfrmTrovaProtocollo(AppContext& ctx, QWidget* parent)
-    : RecordListWindow(ctx, mailRegister(), Mode::Search, [&ctx] { return yearArchive(ctx); }, parent) {}
+    : RecordListWindow(
+          ctx, mailRegister(), Mode::Search, [&ctx] { return yearArchive(ctx); }, parent) {}
 
 void TfrmTrovaProtocollo::open(AppContext& ctx, QWidget* owner) {
     auto window = std::make_unique<TfrmTrovaProtocollo>(ctx, owner);

@@ -5,8 +5,9 @@
 #include "shell/AppContext.h"
 
 TfrmTrovaAltri::TfrmTrovaAltri(AppContext& ctx, QWidget* parent)
-    : RecordListWindow(ctx, otherDocsRegister(), Mode::Search,
-                       [&ctx] { return ctx.path(otherDocsRegister().archiveFile); }, parent) {}
+    : RecordListWindow(
+          ctx, otherDocsRegister(), Mode::Search, [&ctx] { return ctx.path(otherDocsRegister().archiveFile); },
+          parent) {}
 
 void TfrmTrovaAltri::open(AppContext& ctx, QWidget* owner) {
     auto window = std::make_unique<TfrmTrovaAltri>(ctx, owner);

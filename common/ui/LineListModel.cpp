@@ -11,7 +11,9 @@ void LineListModel::setItemSize(const QSize& size) {
     if (!m_lines.isEmpty()) emit dataChanged(index(0), index(int(m_lines.size()) - 1), {Qt::SizeHintRole});
 }
 
-int LineListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
+int LineListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_lines.size()) return QVariant();

@@ -99,8 +99,10 @@ RecordListWindow::RecordListWindow(AppContext& ctx, const RegisterDescription& r
     formats::apply();
     buildFrame();
     if (m_mode == Mode::Todo) {
-        if (creation == Creation::BuildList) guarded(*m_ctx.prompter, [this] { buildTodoList(); });
-        else ensureArchive();
+        if (creation == Creation::BuildList)
+            guarded(*m_ctx.prompter, [this] { buildTodoList(); });
+        else
+            ensureArchive();
     }
 }
 
@@ -141,8 +143,7 @@ QWidget* RecordListWindow::buildCriteriaPanel() {
         const Criterion& c = m_reg.criteria[i];
         const int x = 16 + (i % 2) * 408;
         const int y = 100 + (i / 2) * 70;
-        label(p, QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')), c.caption,
-              QRect(x, y, 393, 18));
+        label(p, QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')), c.caption, QRect(x, y, 393, 18));
         QLineEdit* e = edit(p, c.edit, QRect(x, y + 24, 393, 22));
         focuslook::attachGlow(e);
         m_criteria.append(e);
@@ -153,7 +154,8 @@ QWidget* RecordListWindow::buildCriteriaPanel() {
                            QRect(16, 480, 500, 20), kDarkCyan);
     m_lblAttendere->hide();
     m_btnCerca = button(p, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), QRect(570, 474, 120, 34));
-    QPushButton* btnAnnulla = button(p, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), QRect(697, 474, 120, 34));
+    QPushButton* btnAnnulla =
+        button(p, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), QRect(697, 474, 120, 34));
     m_btnCerca->installEventFilter(this);
     connect(m_btnCerca, &QPushButton::clicked, this, [this] { guarded(*m_ctx.prompter, [this] { btnCercaClick(); }); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { reject(); });
@@ -192,8 +194,8 @@ QWidget* RecordListWindow::buildListPanel() {
     m_lstRecords->viewport()->installEventFilter(this);
 
     label(p, QStringLiteral("lblRigo03"),
-          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), QRect(16, 406, 801, 18),
-          kCrimson);
+          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+          QRect(16, 406, 801, 18), kCrimson);
     if (m_mode == Mode::Search)
         m_lblTrovate = label(p, QStringLiteral("lblTrovate"), QString(), QRect(16, 432, 801, 18), kDarkCyan);
     QPushButton* btnStampa = button(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(570, 474, 120, 34));
@@ -209,7 +211,9 @@ void RecordListWindow::setTag(const QString& tag) {
     if (m_lblMemory) m_lblMemory->setText(tag);
 }
 
-QStringList RecordListWindow::lines() const { return m_model->lines(); }
+QStringList RecordListWindow::lines() const {
+    return m_model->lines();
+}
 
 QString RecordListWindow::printTitle() const {
     return m_mode == Mode::Search ? m_reg.searchPrintTitle : m_reg.todoPrintTitle;

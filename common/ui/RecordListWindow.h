@@ -29,9 +29,8 @@ public:
     enum class Creation { BuildList, EnsureArchiveOnly };
 
     // The archive path is asked for at each operation.
-    RecordListWindow(AppContext& ctx, const RegisterDescription& reg, Mode mode,
-                     std::function<QString()> archivePath, QWidget* parent = nullptr,
-                     Creation creation = Creation::BuildList);
+    RecordListWindow(AppContext& ctx, const RegisterDescription& reg, Mode mode, std::function<QString()> archivePath,
+                     QWidget* parent = nullptr, Creation creation = Creation::BuildList);
     ~RecordListWindow() override;
 
     Mode mode() const { return m_mode; }

@@ -52,15 +52,24 @@ void RecordSearchTest::matching_data() {
     QTest::addColumn<QString>("criterion");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("word inside") << "locazione" << "Contratto di locazione" << true;
-    QTest::newRow("capitals fold") << "CONTRATTO" << "Contratto di locazione" << true;
-    QTest::newRow("leading blank before inner word") << " locazione" << "Contratto di locazione" << true;
-    QTest::newRow("leading blank, field begins with the word") << " contratto" << "Contratto di locazione" << false;
-    QTest::newRow("trailing blank counts") << "locazione " << "Contratto di locazione" << false;
-    QTest::newRow("accented capital not folded") << "\u00c0TTO" << "\u00e0tto notarile" << false;
-    QTest::newRow("accented small letter as stored") << "\u00e0TTO" << "\u00e0tto notarile" << true;
-    QTest::newRow("number inside a longer number") << "12" << "112" << true;
-    QTest::newRow("not in field") << "vendita" << "Contratto di locazione" << false;
+    QTest::newRow("word inside") << "locazione"
+                                 << "Contratto di locazione" << true;
+    QTest::newRow("capitals fold") << "CONTRATTO"
+                                   << "Contratto di locazione" << true;
+    QTest::newRow("leading blank before inner word") << " locazione"
+                                                     << "Contratto di locazione" << true;
+    QTest::newRow("leading blank, field begins with the word") << " contratto"
+                                                               << "Contratto di locazione" << false;
+    QTest::newRow("trailing blank counts") << "locazione "
+                                           << "Contratto di locazione" << false;
+    QTest::newRow("accented capital not folded") << "\u00c0TTO"
+                                                 << "\u00e0tto notarile" << false;
+    QTest::newRow("accented small letter as stored") << "\u00e0TTO"
+                                                     << "\u00e0tto notarile" << true;
+    QTest::newRow("number inside a longer number") << "12"
+                                                   << "112" << true;
+    QTest::newRow("not in field") << "vendita"
+                                  << "Contratto di locazione" << false;
 }
 
 void RecordSearchTest::matching() {
@@ -87,17 +96,17 @@ void RecordSearchTest::blankCriteriaTakeNoPart() {
     QVERIFY(none.matches(r.bytes().constData()));
 
     const search::Matcher blanks(reg, criteriaTexts(reg, {{QStringLiteral("txtAtto"), QStringLiteral("   ")},
-                                                         {QStringLiteral("txtNote"), QStringLiteral("\t")}}));
+                                                          {QStringLiteral("txtNote"), QStringLiteral("\t")}}));
     QCOMPARE(blanks.activeCount(), 0);
     QVERIFY(blanks.matches(r.bytes().constData()));
 
     // Blanks in one criterion, a word in another: only the word decides.
     const search::Matcher mixed(reg, criteriaTexts(reg, {{QStringLiteral("txtAtto"), QStringLiteral("  ")},
-                                                        {QStringLiteral("txtPrimo"), QStringLiteral("ross")}}));
+                                                         {QStringLiteral("txtPrimo"), QStringLiteral("ross")}}));
     QCOMPARE(mixed.activeCount(), 1);
     QVERIFY(mixed.matches(r.bytes().constData()));
     const search::Matcher other(reg, criteriaTexts(reg, {{QStringLiteral("txtAtto"), QStringLiteral("  ")},
-                                                        {QStringLiteral("txtPrimo"), QStringLiteral("verdi")}}));
+                                                         {QStringLiteral("txtPrimo"), QStringLiteral("verdi")}}));
     QVERIFY(!other.matches(r.bytes().constData()));
 }
 
@@ -107,32 +116,41 @@ void RecordSearchTest::listLine_data() {
     QTest::addColumn<QString>("line");
     auto col = [](const char* s, int w) { return QString::fromUtf8(s).leftJustified(w, QLatin1Char(' '), true); };
     QTest::newRow("mail") << "mail"
-                          << Fields{{"Numero", "12"}, {"DataReg", "05/03/2024"}, {"Tipologia", "In entrata"},
+                          << Fields{{"Numero", "12"},
+                                    {"DataReg", "05/03/2024"},
+                                    {"Tipologia", "In entrata"},
                                     {"Oggetto", "Richiesta di documenti per la pratica edilizia n. 4"},
-                                    {"Mittente", "  Comune di Treviso  "}, {"Destinatario", " Studio Bianchi "}}
+                                    {"Mittente", "  Comune di Treviso  "},
+                                    {"Destinatario", " Studio Bianchi "}}
                           << "Prot. n. " + col("12", 14) + "  Data: 05/03/2024  Posta: In entrata  " +
                                  "Richiesta di documenti per la prati  Da: " + col("Comune di Treviso", 24) +
                                  "  A: Studio Bianchi";
     QTest::newRow("deeds, name cut, no expiry")
-        << "deeds" << Fields{{"Atto", QString(45, QLatin1Char('a'))}, {"DataSti", "01/02/2023"}, {"Primo", "Rossi Mario"}}
-        << QString(40, QLatin1Char('a')) + "  Data: 01/02/2023  Firma 1: " + col("Rossi Mario", 28) + "  Firma 2: " +
-               QString(28, QLatin1Char(' ')) + "  Scad. ";
-    QTest::newRow("other documents")
-        << "otherdocs"
-        << Fields{{"Documento", "Circolare"}, {"DataPro", "10/10/2014"}, {"Produttore", "Ufficio tecnico"},
-                  {"Destinatario", "Tutti"}, {"Protocollo", " 77/B "}}
-        << col("Circolare", 40) + "  Data: 10/10/2014  Da: " + col("Ufficio tecnico", 30) + "  A: " + col("Tutti", 30) +
-               "  Prot. n. 77/B";
+        << "deeds"
+        << Fields{{"Atto", QString(45, QLatin1Char('a'))}, {"DataSti", "01/02/2023"}, {"Primo", "Rossi Mario"}}
+        << QString(40, QLatin1Char('a')) + "  Data: 01/02/2023  Firma 1: " + col("Rossi Mario", 28) +
+               "  Firma 2: " + QString(28, QLatin1Char(' ')) + "  Scad. ";
+    QTest::newRow("other documents") << "otherdocs"
+                                     << Fields{{"Documento", "Circolare"},
+                                               {"DataPro", "10/10/2014"},
+                                               {"Produttore", "Ufficio tecnico"},
+                                               {"Destinatario", "Tutti"},
+                                               {"Protocollo", " 77/B "}}
+                                     << col("Circolare", 40) + "  Data: 10/10/2014  Da: " + col("Ufficio tecnico", 30) +
+                                            "  A: " + col("Tutti", 30) + "  Prot. n. 77/B";
     QTest::newRow("mail line length") << "mail" << Fields{{"Destinatario", "x"}}
-                                      << "Prot. n. " + col("", 14) + "  Data: " + col("", 10) + "  Posta: " +
-                                             col("", 10) + "  " + col("", 35) + "  Da: " + col("", 24) + "  A: x";
+                                      << "Prot. n. " + col("", 14) + "  Data: " + col("", 10) +
+                                             "  Posta: " + col("", 10) + "  " + col("", 35) + "  Da: " + col("", 24) +
+                                             "  A: x";
 }
 
 void RecordSearchTest::listLine() {
     QFETCH(QString, reg);
     QFETCH(Fields, values);
     QFETCH(QString, line);
-    const RegisterDescription& r = reg == "mail" ? mailRegister() : reg == "deeds" ? deedsRegister() : otherDocsRegister();
+    const RegisterDescription& r = reg == "mail"    ? mailRegister()
+                                   : reg == "deeds" ? deedsRegister()
+                                                    : otherDocsRegister();
     Record rec(r);
     for (const auto& v : values) rec.setText(v.first, v.second);
     QCOMPARE(search::listLine(r, rec), line);
@@ -144,9 +162,8 @@ void RecordSearchTest::sortOrder_data() {
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("case folds, equal lines keep their order")
         << QStringList{"b", "aB", "A", "Ab", "a"} << QStringList{"A", "a", "aB", "Ab", "b"};
-    QTest::newRow("punctuation by its code")
-        << QStringList{"ab", "a-b", "a b", "Z", "[x", "_x", "~", "a.b"}
-        << QStringList{"a b", "a-b", "a.b", "ab", "Z", "[x", "_x", "~"};
+    QTest::newRow("punctuation by its code") << QStringList{"ab", "a-b", "a b", "Z", "[x", "_x", "~", "a.b"}
+                                             << QStringList{"a b", "a-b", "a.b", "ab", "Z", "[x", "_x", "~"};
     QTest::newRow("prefix first, accented letters after ASCII")
         << QStringList{"\u00e0b", "abc", "ab", "abd", "ab"} << QStringList{"ab", "ab", "abc", "abd", "\u00e0b"};
 }
@@ -232,7 +249,8 @@ void RecordSearchTest::scanFailureIsAnArchiveError() {
     const RegisterDescription& reg = deedsRegister();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Atti.pro")));  // a folder where the archive should be
     QStringList lines;
-    QVERIFY_THROWS_EXCEPTION(ArchiveError, search::searchArchive(reg, dir.filePath("Atti.pro"), search::Matcher(reg, {}), lines));
+    QVERIFY_THROWS_EXCEPTION(ArchiveError,
+                             search::searchArchive(reg, dir.filePath("Atti.pro"), search::Matcher(reg, {}), lines));
 }
 
 void RecordSearchTest::findInList_data() {
@@ -243,15 +261,24 @@ void RecordSearchTest::findInList_data() {
     QTest::addColumn<int>("selection");
     QTest::addColumn<bool>("found");
     const QStringList l = {"Alfa uno", "Beta", "Gamma", "alfa due", "Delta"};
-    QTest::newRow("new text starts at the top") << l << 3 << "alfa" << "" << 0 << true;
-    QTest::newRow("new text, first line lacks it") << l << 4 << "gamma" << "alfa" << 2 << true;
-    QTest::newRow("same text moves on") << l << 0 << "ALFA" << "alfa" << 3 << true;
-    QTest::newRow("same text wraps to the first") << l << 3 << "alfa" << "alfa" << 0 << true;
-    QTest::newRow("only one line holds it") << l << 1 << "beta" << "beta" << 1 << true;
-    QTest::newRow("found nowhere keeps selection") << l << 2 << "zeta" << "" << 2 << false;
-    QTest::newRow("found nowhere, same text") << l << 2 << "zeta" << "zeta" << 2 << false;
-    QTest::newRow("empty text, no selection") << l << -1 << "" << "" << 0 << false;
-    QTest::newRow("not trimmed") << l << -1 << " due" << "" << 3 << true;
+    QTest::newRow("new text starts at the top") << l << 3 << "alfa"
+                                                << "" << 0 << true;
+    QTest::newRow("new text, first line lacks it") << l << 4 << "gamma"
+                                                   << "alfa" << 2 << true;
+    QTest::newRow("same text moves on") << l << 0 << "ALFA"
+                                        << "alfa" << 3 << true;
+    QTest::newRow("same text wraps to the first") << l << 3 << "alfa"
+                                                  << "alfa" << 0 << true;
+    QTest::newRow("only one line holds it") << l << 1 << "beta"
+                                            << "beta" << 1 << true;
+    QTest::newRow("found nowhere keeps selection") << l << 2 << "zeta"
+                                                   << "" << 2 << false;
+    QTest::newRow("found nowhere, same text") << l << 2 << "zeta"
+                                              << "zeta" << 2 << false;
+    QTest::newRow("empty text, no selection") << l << -1 << ""
+                                              << "" << 0 << false;
+    QTest::newRow("not trimmed") << l << -1 << " due"
+                                 << "" << 3 << true;
 }
 
 void RecordSearchTest::findInList() {

@@ -98,7 +98,7 @@ void DeedsListsTest::searchWindowValues() {
     TfrmTrovaAtti w(f.ctx);
     QCOMPARE(w.windowTitle(), QStringLiteral(" Trova atti e scritture in archivio"));
     QCOMPARE(w.printTitle(), QStringLiteral("Riepilogo atti e scritture"));
-    const QStringList edits = {"txtAtto", "txtDataSti", "txtTipologia", "txtCodice", "txtPrimo",
+    const QStringList edits = {"txtAtto",      "txtDataSti", "txtTipologia", "txtCodice",  "txtPrimo",
                                "txtCodFisc01", "txtSecondo", "txtCodFisc02", "txtOggetto", "txtNote"};
     for (int i = 0; i < edits.size(); ++i) {
         QVERIFY2(w.findChild<QLineEdit*>(edits[i]), qPrintable(edits[i]));
@@ -117,8 +117,10 @@ void DeedsListsTest::searchLoadsIntoDeedsWindow_data() {
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<bool>("checked");
     QTest::newRow("flag Sì checks") << "atti" << kYes << true << true;
-    QTest::newRow("flag No clears") << "atti" << "No" << true << false;
-    QTest::newRow("other text leaves it") << "atti" << "??" << true << true;
+    QTest::newRow("flag No clears") << "atti"
+                                    << "No" << true << false;
+    QTest::newRow("other text leaves it") << "atti"
+                                          << "??" << true << true;
     QTest::newRow("mail tag loads nothing") << "protocollo" << kYes << false << true;
 }
 
@@ -219,7 +221,7 @@ void DeedsListsTest::listFailureIsSilent() {
 }
 
 void DeedsListsTest::findInList_data() {
-    QTest::addColumn<int>("selectBefore");  // -1: none
+    QTest::addColumn<int>("selectBefore");   // -1: none
     QTest::addColumn<QStringList>("finds");  // texts typed, one click on Trova each
     QTest::addColumn<QList<int>>("selections");
     // Listed in order: Alfa uno, Beta, Gamma alfa, Omega
@@ -236,13 +238,15 @@ void DeedsListsTest::findInList() {
     QFETCH(QStringList, finds);
     QFETCH(QList<int>, selections);
     Fixture f;
-    for (const char* name : {"Omega", "Gamma alfa", "Beta", "Alfa uno"}) f.append({{"Atto", name}, {"DaRegistrare", kYes}});
+    for (const char* name : {"Omega", "Gamma alfa", "Beta", "Alfa uno"})
+        f.append({{"Atto", name}, {"DaRegistrare", kYes}});
     TfrmDaRegistrare w(f.ctx);
     showAndActivate(&w);
     auto* list = child<QListView>(&w, "lstRecords");
     QVERIFY(rows(list)[2].startsWith(QStringLiteral("Gamma alfa")));
-    if (selectBefore >= 0) QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                             QPoint(20, list->visualRect(list->model()->index(selectBefore, 0)).center().y()));
+    if (selectBefore >= 0)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(20, list->visualRect(list->model()->index(selectBefore, 0)).center().y()));
     QCOMPARE(selectedRow(list), selectBefore);
     auto* txtTrova = child<QLineEdit>(&w, "txtTrova");
     for (int i = 0; i < finds.size(); ++i) {

@@ -58,7 +58,9 @@ QStringList listLines(QWidget* w) {
 
 // pdftotext lays fixed-pitch blanks out by position: compare with blanks
 // run together.
-QString flat(const QString& s) { return s.simplified(); }
+QString flat(const QString& s) {
+    return s.simplified();
+}
 
 }  // namespace
 
@@ -127,8 +129,7 @@ void ListPrintTest::emptyListPrintsTitleAndFooter() {
     QCOMPARE(f.printer.prints(), 1);
     QCOMPARE(f.printer.lastPageCount(), 1);
     const QStringList words = flat(pdfText(f.printer.path())).split(QLatin1Char(' '));
-    QCOMPARE(words.join(QLatin1Char(' ')),
-             QStringLiteral("Riepilogo atti e scritture da registrare ") + kFooter);
+    QCOMPARE(words.join(QLatin1Char(' ')), QStringLiteral("Riepilogo atti e scritture da registrare ") + kFooter);
 }
 
 QTEST_MAIN(ListPrintTest)

@@ -59,7 +59,9 @@ void showAndActivate(QWidget* w) {
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-void clickCerca(QWidget* w) { QTest::mouseClick(child<QPushButton>(w, "btnCerca"), Qt::LeftButton); }
+void clickCerca(QWidget* w) {
+    QTest::mouseClick(child<QPushButton>(w, "btnCerca"), Qt::LeftButton);
+}
 
 void doubleClickRow(QListView* list, int row) {
     // A real double click presses first, which selects the line.
@@ -101,11 +103,18 @@ void TrovaProtocolloTest::frame() {
     QVERIFY(!child<QWidget>(&w, "panAvvio")->isHidden());
     QVERIFY(child<QWidget>(&w, "panContainer")->isHidden());
     QCOMPARE(child<QWidget>(&w, "panAvvio")->size(), QSize(833, 529));
-    const QStringList edits = {"txtNumero", "txtTipologia", "txtDataReg", "txtOperatore", "txtCategoria",
-                               "txtOggetto", "txtMittente", "txtDestinatario", "txtRiferimenti", "txtNote"};
-    const QStringList captions = {"N. protocollo:", "Tipologia posta (in entrata, in uscita, interna):",
-                                  "Data registrazione (gg/mm/aaaa):", "Operatore:", "Categoria:", "Oggetto:",
-                                  "Mittente:", "Destinatario:", "Riferimenti:", "Note:"};
+    const QStringList edits = {"txtNumero",  "txtTipologia", "txtDataReg",      "txtOperatore",   "txtCategoria",
+                               "txtOggetto", "txtMittente",  "txtDestinatario", "txtRiferimenti", "txtNote"};
+    const QStringList captions = {"N. protocollo:",
+                                  "Tipologia posta (in entrata, in uscita, interna):",
+                                  "Data registrazione (gg/mm/aaaa):",
+                                  "Operatore:",
+                                  "Categoria:",
+                                  "Oggetto:",
+                                  "Mittente:",
+                                  "Destinatario:",
+                                  "Riferimenti:",
+                                  "Note:"};
     for (int i = 0; i < 10; ++i) {
         auto* e = w.findChild<QLineEdit*>(edits[i]);
         QVERIFY2(e, qPrintable(edits[i]));
@@ -145,8 +154,8 @@ void TrovaProtocolloTest::focusAndEnterCycle() {
     Fixture f;
     TfrmTrovaProtocollo w(f.ctx);
     showAndActivate(&w);
-    const QStringList edits = {"txtNumero", "txtTipologia", "txtDataReg", "txtOperatore", "txtCategoria",
-                               "txtOggetto", "txtMittente", "txtDestinatario", "txtRiferimenti", "txtNote"};
+    const QStringList edits = {"txtNumero",  "txtTipologia", "txtDataReg",      "txtOperatore",   "txtCategoria",
+                               "txtOggetto", "txtMittente",  "txtDestinatario", "txtRiferimenti", "txtNote"};
     QCOMPARE(QApplication::focusWidget()->objectName(), edits[0]);
     for (int i = 1; i <= 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -156,6 +165,8 @@ void TrovaProtocolloTest::focusAndEnterCycle() {
         QVERIFY(w.findChild<QWidget*>("eff" + edits[i - 1].mid(3))->isHidden());
     }
     QVERIFY(w.isVisible());  // Return presses nothing
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(w.isVisible());  // closed only through its own buttons
 }
 
 void TrovaProtocolloTest::search_data() {
@@ -165,16 +176,46 @@ void TrovaProtocolloTest::search_data() {
     QTest::addColumn<QString>("text2");
     QTest::addColumn<QStringList>("numbers");  // protocol numbers listed, in list order
     QTest::addColumn<int>("active");
-    QTest::newRow("all blank") << "" << "" << "" << "" << QStringList{"112", "12", "120", "7"} << 0;
-    QTest::newRow("blanks only") << "txtNumero" << "   " << "txtNote" << " " << QStringList{"112", "12", "120", "7"} << 0;
-    QTest::newRow("kind letters in") << "txtTipologia" << "in" << "" << "" << QStringList{"112", "12", "120", "7"} << 1;
-    QTest::newRow("kind uscita") << "txtTipologia" << "uscita" << "" << "" << QStringList{"112"} << 1;
-    QTest::newRow("kind interna") << "txtTipologia" << "INTERNA" << "" << "" << QStringList{"120"} << 1;
-    QTest::newRow("month of a date") << "txtDataReg" << "/03/2024" << "" << "" << QStringList{"112", "12"} << 1;
-    QTest::newRow("number inside numbers") << "txtNumero" << "12" << "txtNote" << "  " << QStringList{"112", "12", "120"} << 1;
-    QTest::newRow("two criteria") << "txtNumero" << "12" << "txtOggetto" << "circolare" << QStringList{"120"} << 2;
-    QTest::newRow("leading blank, inner word") << "txtOggetto" << " interna" << "" << "" << QStringList{"120"} << 1;
-    QTest::newRow("leading blank, first word") << "txtOggetto" << " circolare" << "" << "" << QStringList{} << 1;
+    QTest::newRow("all blank") << ""
+                               << ""
+                               << ""
+                               << "" << QStringList{"112", "12", "120", "7"} << 0;
+    QTest::newRow("blanks only") << "txtNumero"
+                                 << "   "
+                                 << "txtNote"
+                                 << " " << QStringList{"112", "12", "120", "7"} << 0;
+    QTest::newRow("kind letters in") << "txtTipologia"
+                                     << "in"
+                                     << ""
+                                     << "" << QStringList{"112", "12", "120", "7"} << 1;
+    QTest::newRow("kind uscita") << "txtTipologia"
+                                 << "uscita"
+                                 << ""
+                                 << "" << QStringList{"112"} << 1;
+    QTest::newRow("kind interna") << "txtTipologia"
+                                  << "INTERNA"
+                                  << ""
+                                  << "" << QStringList{"120"} << 1;
+    QTest::newRow("month of a date") << "txtDataReg"
+                                     << "/03/2024"
+                                     << ""
+                                     << "" << QStringList{"112", "12"} << 1;
+    QTest::newRow("number inside numbers") << "txtNumero"
+                                           << "12"
+                                           << "txtNote"
+                                           << "  " << QStringList{"112", "12", "120"} << 1;
+    QTest::newRow("two criteria") << "txtNumero"
+                                  << "12"
+                                  << "txtOggetto"
+                                  << "circolare" << QStringList{"120"} << 2;
+    QTest::newRow("leading blank, inner word") << "txtOggetto"
+                                               << " interna"
+                                               << ""
+                                               << "" << QStringList{"120"} << 1;
+    QTest::newRow("leading blank, first word") << "txtOggetto"
+                                               << " circolare"
+                                               << ""
+                                               << "" << QStringList{} << 1;
 }
 
 void TrovaProtocolloTest::search() {
@@ -185,10 +226,14 @@ void TrovaProtocolloTest::search() {
     QFETCH(QStringList, numbers);
     QFETCH(int, active);
     Fixture f;
-    append(f.archive(), {{"Numero", "12"}, {"Tipologia", "In entrata"}, {"DataReg", "05/03/2024"}, {"Oggetto", "Richiesta"}});
-    append(f.archive(), {{"Numero", "112"}, {"Tipologia", "In uscita"}, {"DataReg", "17/03/2024"}, {"Oggetto", "Risposta"}});
-    append(f.archive(), {{"Numero", "120"}, {"Tipologia", "Interna"}, {"DataReg", "02/04/2024"}, {"Oggetto", "Circolare interna"}});
-    append(f.archive(), {{"Numero", "7"}, {"Tipologia", "In entrata"}, {"DataReg", "15/04/2024"}, {"Oggetto", "Invito"}});
+    append(f.archive(),
+           {{"Numero", "12"}, {"Tipologia", "In entrata"}, {"DataReg", "05/03/2024"}, {"Oggetto", "Richiesta"}});
+    append(f.archive(),
+           {{"Numero", "112"}, {"Tipologia", "In uscita"}, {"DataReg", "17/03/2024"}, {"Oggetto", "Risposta"}});
+    append(f.archive(),
+           {{"Numero", "120"}, {"Tipologia", "Interna"}, {"DataReg", "02/04/2024"}, {"Oggetto", "Circolare interna"}});
+    append(f.archive(),
+           {{"Numero", "7"}, {"Tipologia", "In entrata"}, {"DataReg", "15/04/2024"}, {"Oggetto", "Invito"}});
     TfrmTrovaProtocollo w(f.ctx);
     w.setTag(QStringLiteral("protocollo"));
     showAndActivate(&w);
@@ -263,13 +308,17 @@ void TrovaProtocolloTest::missingYearArchiveIsCreated() {
 
 void TrovaProtocolloTest::loadBack_data() {
     QTest::addColumn<QString>("tag");
-    QTest::addColumn<QString>("kind");     // kind stored in the later equal record
+    QTest::addColumn<QString>("kind");  // kind stored in the later equal record
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QString>("checked");  // radio button checked afterwards
-    QTest::newRow("later equal record, outgoing") << "protocollo" << "In uscita" << true << "optUscita";
-    QTest::newRow("tag with blanks") << "  protocollo " << "Interna" << true << "optInterna";
-    QTest::newRow("unknown kind leaves the radios") << "protocollo" << "Altro" << true << "optEntrata";
-    QTest::newRow("other register's tag") << "atti" << "In uscita" << false << "optEntrata";
+    QTest::newRow("later equal record, outgoing") << "protocollo"
+                                                  << "In uscita" << true << "optUscita";
+    QTest::newRow("tag with blanks") << "  protocollo "
+                                     << "Interna" << true << "optInterna";
+    QTest::newRow("unknown kind leaves the radios") << "protocollo"
+                                                    << "Altro" << true << "optEntrata";
+    QTest::newRow("other register's tag") << "atti"
+                                          << "In uscita" << false << "optEntrata";
 }
 
 void TrovaProtocolloTest::loadBack() {
@@ -281,8 +330,13 @@ void TrovaProtocolloTest::loadBack() {
     // The kind is part of the line: the two equal lines share it.
     append(f.archive(), {{"Numero", "1"}, {"Tipologia", kind}, {"Oggetto", "Uguale"}, {"Note", "prima"}});
     append(f.archive(), {{"Numero", "2"}, {"Tipologia", "In entrata"}, {"Oggetto", "Diversa"}});
-    append(f.archive(), {{"Numero", "1"}, {"Tipologia", kind}, {"Oggetto", "Uguale"}, {"Note", "seconda"},
-                         {"Ufficio", "Segreteria"}, {"File01", "/tmp/a.pdf"}, {"Desc03", "allegato"}});
+    append(f.archive(), {{"Numero", "1"},
+                         {"Tipologia", kind},
+                         {"Oggetto", "Uguale"},
+                         {"Note", "seconda"},
+                         {"Ufficio", "Segreteria"},
+                         {"File01", "/tmp/a.pdf"},
+                         {"Desc03", "allegato"}});
     f.frmProtocollo.checks.insert(QStringLiteral("optEntrata"), true);
 
     TfrmTrovaProtocollo w(f.ctx);

@@ -65,8 +65,10 @@ QStringList rows(QListView* list) {
 // Types a text; characters the test keyboard lacks are inserted as typed text.
 void type(QLineEdit* e, const QString& text) {
     for (QChar c : text) {
-        if (c.unicode() < 128) QTest::keyClick(e, c.toLatin1());
-        else e->insert(QString(c));
+        if (c.unicode() < 128)
+            QTest::keyClick(e, c.toLatin1());
+        else
+            e->insert(QString(c));
     }
 }
 
@@ -118,11 +120,16 @@ void OtherDocsListsTest::search_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("criterion");
     QTest::addColumn<QStringList>("documents");
-    QTest::newRow("all blank") << "txtNote" << "" << QStringList{"Circolare ferie", "Delibera", "Verbale"};
-    QTest::newRow("type in capitals") << "txtTipo" << "CIRCOLARE" << QStringList{"Circolare ferie"};
-    QTest::newRow("year of production") << "txtDataPro" << "/2014" << QStringList{"Circolare ferie", "Verbale"};
-    QTest::newRow("accented capital not folded") << "txtOggetto" << "\u00c8" << QStringList{};
-    QTest::newRow("accented small letter") << "txtOggetto" << "\u00e8" << QStringList{"Delibera"};
+    QTest::newRow("all blank") << "txtNote"
+                               << "" << QStringList{"Circolare ferie", "Delibera", "Verbale"};
+    QTest::newRow("type in capitals") << "txtTipo"
+                                      << "CIRCOLARE" << QStringList{"Circolare ferie"};
+    QTest::newRow("year of production") << "txtDataPro"
+                                        << "/2014" << QStringList{"Circolare ferie", "Verbale"};
+    QTest::newRow("accented capital not folded") << "txtOggetto"
+                                                 << "\u00c8" << QStringList{};
+    QTest::newRow("accented small letter") << "txtOggetto"
+                                           << "\u00e8" << QStringList{"Delibera"};
 }
 
 void OtherDocsListsTest::search() {

@@ -21,8 +21,10 @@ public:
         return component == QLatin1String("lblFile") ? m_lblFile->text() : texts.value(component);
     }
     void setText(const QString& component, const QString& value) override {
-        if (component == QLatin1String("lblFile")) m_lblFile->setText(value);
-        else texts.insert(component, value);
+        if (component == QLatin1String("lblFile"))
+            m_lblFile->setText(value);
+        else
+            texts.insert(component, value);
         ++writes;
     }
     bool isChecked(const QString& component) const override { return checks.value(component); }
