@@ -77,6 +77,20 @@ QPixmap icon(const QString& name, int size) {
     else if (name == QLatin1String("codfisc")) { frame(p, s, QColor(0x66, 0xBB, 0x6A), QColor(0x2E, 0x7D, 0x32)); glyph(p, s, QStringLiteral("\u2713"), 0.7); }
     else if (name == QLatin1String("mano")) { glyph(p, s, QStringLiteral("\u261E"), 0.8); }
     else if (name == QLatin1String("copia")) { frame(p, s, QColor(0xB0, 0xBE, 0xC5), QColor(0x54, 0x6E, 0x7A)); glyph(p, s, QStringLiteral("\u2399"), 0.55); }
+    else if (name == QLatin1String("diploma")) {
+        // A rolled certificate with a red seal: the other-documents window's emblem.
+        p.setPen(QPen(QColor(0x8D, 0x6E, 0x63), s * 0.02));
+        p.setBrush(QColor(0xFF, 0xF8, 0xE1));
+        p.drawRoundedRect(QRectF(s * 0.12, s * 0.22, s * 0.76, s * 0.56), s * 0.04, s * 0.04);
+        p.setPen(QPen(QColor(0xA1, 0x88, 0x7F), s * 0.02));
+        for (int i = 0; i < 4; ++i) {
+            const qreal y = s * (0.34 + 0.08 * i);
+            p.drawLine(QPointF(s * 0.22, y), QPointF(s * (i == 3 ? 0.5 : 0.78), y));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xC6, 0x28, 0x28));
+        p.drawEllipse(QPointF(s * 0.68, s * 0.66), s * 0.08, s * 0.08);
+    }
     else if (name == QLatin1String("busta")) {
         // An envelope: the mail register's emblem.
         p.setPen(QPen(QColor(0x1F, 0x4E, 0x8C), s * 0.04));
