@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "platform/Opener.h"
@@ -33,14 +34,24 @@ QString titleFor(MessageKind kind) {
 }
 }  // namespace
 
+// Button captions in Italian, whatever translations are installed.
+void italianButtons(QMessageBox& box) {
+    if (QAbstractButton* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
+    if (QAbstractButton* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annulla"));
+    if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("S\u00ec"));
+    if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("No"));
+}
+
 void QtPrompter::message(MessageKind kind, const QString& text) {
     QMessageBox box(iconFor(kind), titleFor(kind), text, QMessageBox::Ok | QMessageBox::Cancel, parentWindow());
+    italianButtons(box);
     box.exec();
 }
 
 Answer QtPrompter::question(const QString& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral(" Conferma"), text, QMessageBox::Yes | QMessageBox::No,
                     parentWindow());
+    italianButtons(box);
     const int r = box.exec();
     if (r == QMessageBox::Yes) return Answer::Yes;
     if (r == QMessageBox::No) return Answer::No;
@@ -49,11 +60,13 @@ Answer QtPrompter::question(const QString& text) {
 
 void QtPrompter::notice(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" Tessarin"), text, QMessageBox::Ok, parentWindow());
+    italianButtons(box);
     box.exec();
 }
 
 void QtPrompter::errorReport(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral(" Errore"), text, QMessageBox::Ok, parentWindow());
+    italianButtons(box);
     box.exec();
 }
 

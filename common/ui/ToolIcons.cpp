@@ -47,6 +47,33 @@ void arrow(QPainter& p, int s, bool left, bool toEnd) {
     }
 }
 
+// One or two white sheets with ruled lines: a document, or its copy.
+void sheets(QPainter& p, int s, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        const QRectF sheet(s * (0.26 + 0.1 * i), s * (0.2 + 0.08 * (count - 1 - i)), s * 0.38, s * 0.5);
+        p.setPen(QPen(QColor(0x40, 0x40, 0x60), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(sheet);
+        p.setPen(QPen(QColor(0x90, 0x90, 0xA8), 1));
+        for (int l = 1; l <= 3; ++l)
+            p.drawLine(QPointF(sheet.left() + s * 0.06, sheet.top() + l * sheet.height() / 4.5),
+                       QPointF(sheet.right() - s * 0.06, sheet.top() + l * sheet.height() / 4.5));
+    }
+}
+
+void paperclip(QPainter& p, int s) {
+    p.setPen(QPen(Qt::white, s * 0.06, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath clip;
+    clip.moveTo(s * 0.58, s * 0.36);
+    clip.lineTo(s * 0.58, s * 0.7);
+    clip.arcTo(QRectF(s * 0.38, s * 0.6, s * 0.2, s * 0.2), 0, -180);
+    clip.lineTo(s * 0.38, s * 0.28);
+    clip.arcTo(QRectF(s * 0.38, s * 0.18, s * 0.28, s * 0.2), 180, -180);
+    clip.lineTo(s * 0.66, s * 0.66);
+    p.drawPath(clip);
+}
+
 }  // namespace
 
 QPixmap icon(const QString& name, int size) {
@@ -57,10 +84,10 @@ QPixmap icon(const QString& name, int size) {
     const int s = size;
     const QColor blue(0x4A, 0x7E, 0xC8), darkBlue(0x1F, 0x4E, 0x8C);
     if (name == QLatin1String("nuovo")) { frame(p, s, QColor(0x6C, 0xC0, 0x6C), QColor(0x2E, 0x7D, 0x32)); glyph(p, s, QStringLiteral("+"), 0.7); }
-    else if (name == QLatin1String("duplica")) { frame(p, s, QColor(0x9C, 0x8A, 0xD8), QColor(0x5E, 0x4B, 0xA8)); glyph(p, s, QStringLiteral("\u29C9"), 0.55); }
+    else if (name == QLatin1String("duplica")) { frame(p, s, QColor(0x9C, 0x8A, 0xD8), QColor(0x5E, 0x4B, 0xA8)); sheets(p, s, 2); }
     else if (name == QLatin1String("salva")) { frame(p, s, blue, darkBlue); p.setBrush(Qt::white); p.setPen(Qt::NoPen); p.drawRect(QRectF(s * 0.28, s * 0.25, s * 0.44, s * 0.5)); p.setBrush(darkBlue); p.drawRect(QRectF(s * 0.36, s * 0.25, s * 0.28, s * 0.16)); }
     else if (name == QLatin1String("trova")) { frame(p, s, QColor(0xF2, 0xB1, 0x3C), QColor(0xC2, 0x7C, 0x0E)); p.setPen(QPen(Qt::white, s * 0.08)); p.setBrush(Qt::NoBrush); p.drawEllipse(QPointF(s * 0.44, s * 0.44), s * 0.17, s * 0.17); p.drawLine(QPointF(s * 0.56, s * 0.56), QPointF(s * 0.74, s * 0.74)); }
-    else if (name == QLatin1String("file")) { frame(p, s, QColor(0x8D, 0xA3, 0xB8), QColor(0x4F, 0x63, 0x78)); glyph(p, s, QStringLiteral("\U0001F4CE"), 0.5); }
+    else if (name == QLatin1String("file")) { frame(p, s, QColor(0x8D, 0xA3, 0xB8), QColor(0x4F, 0x63, 0x78)); paperclip(p, s); }
     else if (name == QLatin1String("stampa")) { frame(p, s, QColor(0x90, 0x90, 0x90), QColor(0x50, 0x50, 0x50)); p.setPen(Qt::NoPen); p.setBrush(Qt::white); p.drawRect(QRectF(s * 0.32, s * 0.22, s * 0.36, s * 0.2)); p.drawRoundedRect(QRectF(s * 0.22, s * 0.42, s * 0.56, s * 0.22), 3, 3); p.drawRect(QRectF(s * 0.32, s * 0.6, s * 0.36, s * 0.18)); }
     else if (name == QLatin1String("primo")) { frame(p, s, blue, darkBlue); arrow(p, s, true, true); }
     else if (name == QLatin1String("indietro")) { frame(p, s, blue, darkBlue); arrow(p, s, true, false); }
@@ -76,7 +103,7 @@ QPixmap icon(const QString& name, int size) {
     else if (name == QLatin1String("cancella")) { p.setPen(QPen(QColor(0xC6, 0x28, 0x28), s * 0.14, Qt::SolidLine, Qt::RoundCap)); p.drawLine(QPointF(s * 0.25, s * 0.25), QPointF(s * 0.75, s * 0.75)); p.drawLine(QPointF(s * 0.75, s * 0.25), QPointF(s * 0.25, s * 0.75)); }
     else if (name == QLatin1String("codfisc")) { frame(p, s, QColor(0x66, 0xBB, 0x6A), QColor(0x2E, 0x7D, 0x32)); glyph(p, s, QStringLiteral("\u2713"), 0.7); }
     else if (name == QLatin1String("mano")) { glyph(p, s, QStringLiteral("\u261E"), 0.8); }
-    else if (name == QLatin1String("copia")) { frame(p, s, QColor(0xB0, 0xBE, 0xC5), QColor(0x54, 0x6E, 0x7A)); glyph(p, s, QStringLiteral("\u2399"), 0.55); }
+    else if (name == QLatin1String("copia")) { frame(p, s, QColor(0xB0, 0xBE, 0xC5), QColor(0x54, 0x6E, 0x7A)); sheets(p, s, 1); }
     else if (name == QLatin1String("diploma")) {
         // A rolled certificate with a red seal: the other-documents window's emblem.
         p.setPen(QPen(QColor(0x8D, 0x6E, 0x63), s * 0.02));
