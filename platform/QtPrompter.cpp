@@ -35,7 +35,7 @@ QString titleFor(MessageKind kind) {
 }  // namespace
 
 // Button captions in Italian, whatever translations are installed.
-void italianButtons(QMessageBox& box) {
+static void italianButtons(QMessageBox& box) {
     if (QAbstractButton* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
     if (QAbstractButton* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annulla"));
     if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("S\u00ec"));

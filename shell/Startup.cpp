@@ -21,12 +21,26 @@
 #include "otherdocs/TfrmExpAltri.h"
 #include "otherdocs/TfrmStampaAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
+#include "shell/AboutWindows.h"
 #include "shell/AppContext.h"
+#include "shell/Attachments.h"
+#include "shell/DatePicker.h"
+#include "shell/HelpViewer.h"
+#include "shell/Launcher.h"
+#include "shell/LoginWindow.h"
+#include "shell/PasswordChangeWindow.h"
 
 const QVector<WindowEntry>& windowTable() {
     static const QVector<WindowEntry> table = {
+        {"TfrmPassword", "frmPassword", [](AppContext& c) -> QWidget* { return new TfrmPassword(c); }},
+        {"TfrmAvvio", "frmAvvio", [](AppContext& c) -> QWidget* { return new TfrmAvvio(c); }},
+        {"TfrmAllegaCartella", "frmAllegaCartella",
+         [](AppContext& c) -> QWidget* { return new TfrmAllegaCartella(c); }},
         {"TfrmAltri", "frmAltri", [](AppContext& c) -> QWidget* { return new TfrmAltri(c); }},
         {"TfrmAtti", "frmAtti", [](AppContext& c) -> QWidget* { return new TfrmAtti(c); }},
+        {"TfrmCalendario", "frmCalendario", [](AppContext& c) -> QWidget* { return new TfrmCalendario(c); }},
+        {"TfrmCambiaPassword", "frmCambiaPassword",
+         [](AppContext& c) -> QWidget* { return new TfrmCambiaPassword(c); }},
         {"TfrmCodFisc", "frmCodFisc", [](AppContext& c) -> QWidget* { return new TfrmCodFisc(c); }},
         {"TfrmDaCompletare", "frmDaCompletare",
          [](AppContext& c) -> QWidget* {
@@ -40,6 +54,8 @@ const QVector<WindowEntry>& windowTable() {
         {"TfrmExpAtti", "frmExpAtti", [](AppContext& c) -> QWidget* { return new TfrmExpAtti(c); }},
         {"TfrmExpProtocollo", "frmExpProtocollo",
          [](AppContext& c) -> QWidget* { return new TfrmExpProtocollo(c); }},
+        {"TfrmGuida", "frmGuida", [](AppContext& c) -> QWidget* { return new TfrmGuida(c); }},
+        {"TfrmInfo", "frmInfo", [](AppContext& c) -> QWidget* { return new TfrmInfo(c); }},
         {"TfrmMenuProtocollo", "frmMenuProtocollo",
          [](AppContext& c) -> QWidget* { return new TfrmMenuProtocollo(c); }},
         {"TfrmNumerazione", "frmNumerazione", [](AppContext& c) -> QWidget* { return new TfrmNumerazione(c); }},
@@ -47,6 +63,7 @@ const QVector<WindowEntry>& windowTable() {
         {"TfrmProtocollo", "frmProtocollo", [](AppContext& c) -> QWidget* { return new TfrmProtocollo(c); }},
         {"TfrmRiepProtocollo", "frmRiepProtocollo",
          [](AppContext& c) -> QWidget* { return new TfrmRiepProtocollo(c); }},
+        {"TfrmSplash", "frmSplash", [](AppContext& c) -> QWidget* { return new TfrmSplash(c); }},
         {"TfrmStampaAltri", "frmStampaAltri", [](AppContext& c) -> QWidget* { return new TfrmStampaAltri(c); }},
         {"TfrmStampaAtto", "frmStampaAtto", [](AppContext& c) -> QWidget* { return new TfrmStampaAtto(c); }},
         {"TfrmStampaProtocollo", "frmStampaProtocollo",
