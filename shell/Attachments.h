@@ -1,0 +1,28 @@
+#pragma once
+#include "shell/FixedDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct AppContext;
+
+// The attachments dialog: edits the three attachment slots (path and
+// description) of a record window; "Applica e chiudi" writes them into the
+// register window that the caller tag names.
+class TfrmAllegaCartella : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAllegaCartella(AppContext& ctx, QWidget* parent = nullptr);
+
+    void setTag(const QString& tag);  // lblMemory
+    void setSlot(int n, const QString& path, const QString& description);  // n = 1, 2, 3
+
+private:
+    void btnApplicaClick();
+
+    AppContext& m_ctx;
+    QLineEdit* txtFile[3];
+    QLineEdit* txtDesc[3];
+    QPushButton* btnApri[3];
+    QLabel* lblMemory;
+};

@@ -1,0 +1,55 @@
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "common/ui/PictureButton.h"
+#include "shell/AppContext.h"
+#include "shell/Dialogs.h"
+#include "shell/FieldKeys.h"
+#include "shell/Guard.h"
+
+namespace {
+
+// The browse and clear controls are push buttons on some windows and
+// clickable pictures on others.
+void onClick(QWidget* control, QObject* context, std::function<void()> fn) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QObject::connect(button, &QAbstractButton::clicked, context, [fn] { fn(); });
+    else if (auto* picture = qobject_cast<PictureButton*>(control))
+        QObject::connect(picture, &PictureButton::clicked, context, [fn] { fn(); });
+}
+
+}  // namespace
+
+void pickFileInto(AppContext& ctx, QLineEdit* target) {
+    FileChoice choice;
+    try {
+        choice = ctx.prompter->chooseFile(msg::kFilePickerTitle, msg::kFilePickerFilter);
+    } catch (...) {
+        choice = {FileChoice::Failed, QString()};
+    }
+    switch (choice.outcome) {
+    case FileChoice::Chosen: target->setText(choice.path); break;
+    case FileChoice::Cancelled: break;
+    case FileChoice::Failed: target->clear(); break;
+    }
+}
+
+void installDigitalCopyField(AppContext& ctx, QLineEdit* txtCopia, QWidget* btnSfoglia, QPushButton* btnApri,
+                             QWidget* clearButton) {
+    AppContext* c = &ctx;
+    fieldkeys::install(txtCopia, [c, txtCopia] { guarded(*c->prompter, [&] { pickFileInto(*c, txtCopia); }); });
+    if (btnSfoglia)
+        onClick(btnSfoglia, txtCopia, [c, txtCopia] { guarded(*c->prompter, [&] { pickFileInto(*c, txtCopia); }); });
+    if (clearButton) onClick(clearButton, txtCopia, [txtCopia] { txtCopia->clear(); });
+    if (btnApri) {
+        auto update = [txtCopia, btnApri] { btnApri->setEnabled(!text::trim(txtCopia->text()).isEmpty()); };
+        QObject::connect(txtCopia, &QLineEdit::textChanged, btnApri, update);
+        update();
+        QObject::connect(btnApri, &QPushButton::clicked, txtCopia, [c, txtCopia] {
+            guarded(*c->prompter, [&] { c->prompter->open(text::trim(txtCopia->text())); });
+        });
+    }
+}

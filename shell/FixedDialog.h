@@ -1,0 +1,19 @@
+#pragma once
+#include <QDialog>
+
+// The shell's modal dialogs: fixed size, no title-bar buttons, closed only
+// through their own buttons (Escape does not close them), centred on the
+// screen or, by Qt's own placement, on the window that owns them.
+class FixedDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Placement { OnScreen, OnOwner };
+    FixedDialog(QWidget* owner, int width, int height, Placement placement);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Placement m_placement;
+};

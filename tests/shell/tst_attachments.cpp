@@ -1,0 +1,259 @@
+// The attachments dialog: opened from a record window with its slots,
+// written back into the register window that the tag names.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "ModalDriver.h"
+#include "common/ui/PictureButton.h"
+#include "shell/AppContext.h"
+#include "shell/Attachments.h"
+#include "shell/Dialogs.h"
+#include "support/FakePrompter.h"
+
+namespace {
+
+// Stand-ins for the three record windows: just their six hidden labels.
+struct Registers {
+    QTemporaryDir dir;
+    FakePrompter fake;
+    AppContext ctx;
+    std::vector<std::unique_ptr<QWidget>> windows;
+
+    Registers() {
+        ctx.programFolder = dir.path();
+        ctx.prompter = &fake;
+        for (const char* name : {"frmProtocollo", "frmAtti", "frmAltri"}) {
+            auto w = std::make_unique<QWidget>();
+            w->setObjectName(QLatin1String(name));
+            for (const char* label : {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"}) {
+                auto* l = new QLabel(QLatin1String(name) + QLatin1Char('-') + QLatin1String(label), w.get());
+                l->setObjectName(QLatin1String(label));
+                l->hide();
+            }
+            ctx.windows.add(QLatin1String(name), w.get());
+            windows.push_back(std::move(w));
+        }
+    }
+    QWidget* window(const char* name) { return ctx.windows.window(QLatin1String(name)); }
+    QStringList labels(const char* name) {
+        QStringList out;
+        for (const char* l : {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"})
+            out << window(name)->findChild<QLabel*>(QLatin1String(l))->text();
+        return out;
+    }
+    void setLabels(const char* name, const QStringList& values) {
+        int i = 0;
+        for (const char* l : {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"})
+            window(name)->findChild<QLabel*>(QLatin1String(l))->setText(values.at(i++));
+    }
+};
+
+template <typename T>
+T* child(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) qFatal("component %s missing", qPrintable(name));
+    return c;
+}
+
+QStringList dialogSlots(QWidget* d) {
+    QStringList out;
+    for (int n = 1; n <= 3; ++n)
+        out << child<QLineEdit>(d, QStringLiteral("txtFile0%1").arg(n))->text()
+            << child<QLineEdit>(d, QStringLiteral("txtDesc0%1").arg(n))->text();
+    return out;
+}
+
+}  // namespace
+
+class AttachmentsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void design();
+    void opensWithTrimmedSlots();
+    void applyWritesTheTaggedWindow_data();
+    void applyWritesTheTaggedWindow();
+    void unknownTagStaysOpen();
+    void annullaWritesNothing();
+    void clearKeepsDescription();
+    void browseAndOpen();
+};
+
+void AttachmentsTest::design() {
+    Registers r;
+    TfrmAllegaCartella d(r.ctx);
+    QCOMPARE(d.windowTitle(), QStringLiteral(" Allega file"));
+    QCOMPARE(d.size(), QSize(634, 534));
+    QCOMPARE(child<QLabel>(&d, QStringLiteral("lblRigo01"))->text(),
+             QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."));
+    QCOMPARE(child<QLabel>(&d, QStringLiteral("lblRigo02"))->text(),
+             QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."));
+    QCOMPARE(child<QLabel>(&d, QStringLiteral("lblRigo03"))->text(),
+             QStringLiteral("Per aprire un file \u00e8 sufficiente premere il pulsante Apri."));
+    const QString ordinals[] = {QStringLiteral("1\u00b0"), QStringLiteral("2\u00b0"), QStringLiteral("3\u00b0")};
+    QList<QWidget*> expectedTabs;
+    for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(child<QLabel>(&d, QStringLiteral("lblCampo0%1").arg(2 * n - 1))->text(),
+                 QStringLiteral("Percorso ") + ordinals[n - 1] + QStringLiteral(" file allegato:"));
+        QCOMPARE(child<QLabel>(&d, QStringLiteral("lblCampo0%1").arg(2 * n))->text(),
+                 QStringLiteral("Descrizione ") + ordinals[n - 1] + QStringLiteral(" file allegato:"));
+        auto* file = child<QLineEdit>(&d, QStringLiteral("txtFile0%1").arg(n));
+        QVERIFY(file->isReadOnly());
+        QVERIFY(file->font().bold());
+        QVERIFY(file->maxLength() > 250);
+        QVERIFY(child<QLineEdit>(&d, QStringLiteral("txtDesc0%1").arg(n))->maxLength() > 250);
+        QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnSfoglia0%1").arg(n))->text(), QStringLiteral("Sfoglia..."));
+        QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnApri0%1").arg(n))->text(), QStringLiteral("Apri"));
+        QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri0%1").arg(n))->isEnabled());
+        QVERIFY(child<QWidget>(&d, QStringLiteral("shpFile0%1").arg(n)));
+        QCOMPARE(child<PictureButton>(&d, QStringLiteral("imgCancella0%1").arg(n))->cursor().shape(),
+                 Qt::PointingHandCursor);
+        for (const char* prefix : {"txtFile0", "btnSfoglia0", "btnApri0", "txtDesc0"})
+            expectedTabs << child<QWidget>(&d, QLatin1String(prefix) + QString::number(n));
+    }
+    expectedTabs << child<QPushButton>(&d, QStringLiteral("btnApplica"))
+                 << child<QPushButton>(&d, QStringLiteral("btnAnnulla"));
+    QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnApplica"))->text(), QStringLiteral("Applica e chiudi"));
+    QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
+    for (int i = 0; i + 1 < expectedTabs.size(); ++i) {
+        QWidget* next = expectedTabs[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        QCOMPARE(next, expectedTabs[i + 1]);
+    }
+}
+
+void AttachmentsTest::opensWithTrimmedSlots() {
+    Registers r;
+    r.setLabels("frmAtti", {QStringLiteral("  /doc/a b.pdf "), QStringLiteral(" contratto  "), QStringLiteral("   "),
+                            QStringLiteral(" solo descrizione"), QStringLiteral("/c.odt"), QString()});
+    ModalDriver driver;
+    QStringList seen;
+    QList<bool> apriEnabled;
+    QString tag;
+    driver.onNext([&](QDialog* d) {
+        seen = dialogSlots(d);
+        for (int n = 1; n <= 3; ++n) apriEnabled << child<QPushButton>(d, QStringLiteral("btnApri0%1").arg(n))->isEnabled();
+        tag = child<QLabel>(d, QStringLiteral("lblMemory"))->text();
+        QTest::mouseClick(child<QPushButton>(d, QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    });
+    openAttachments(r.ctx, r.window("frmAtti"), QStringLiteral("atti"));
+    QVERIFY(driver.ran() && !driver.leftOpen());
+    QCOMPARE(seen, (QStringList{QStringLiteral("/doc/a b.pdf"), QStringLiteral("contratto"), QString(),
+                                QStringLiteral("solo descrizione"), QStringLiteral("/c.odt"), QString()}));
+    QCOMPARE(apriEnabled, (QList<bool>{true, false, true}));
+    QCOMPARE(tag, QStringLiteral("atti"));
+}
+
+void AttachmentsTest::applyWritesTheTaggedWindow_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("protocollo") << "protocollo" << "frmProtocollo";
+    QTest::newRow("atti") << "atti" << "frmAtti";
+    QTest::newRow("altri") << "altri" << "frmAltri";
+    QTest::newRow("blanks around the tag") << "  altri " << "frmAltri";
+}
+
+void AttachmentsTest::applyWritesTheTaggedWindow() {
+    QFETCH(QString, tag);
+    QFETCH(QString, target);
+    Registers r;
+    const QStringList untouched[] = {r.labels("frmProtocollo"), r.labels("frmAtti"), r.labels("frmAltri")};
+    TfrmAllegaCartella d(r.ctx);
+    d.setTag(tag);
+    d.setSlot(1, QStringLiteral("/a.pdf"), QStringLiteral("prima"));
+    d.setSlot(2, QString(), QString());
+    d.setSlot(3, QStringLiteral("/c.pdf"), QString());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* desc2 = child<QLineEdit>(&d, QStringLiteral("txtDesc02"));
+    desc2->setFocus();
+    QTest::keyClicks(desc2, QStringLiteral("  seconda, con spazi  "));
+    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnApplica")), Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const char* names[] = {"frmProtocollo", "frmAtti", "frmAltri"};
+    for (int i = 0; i < 3; ++i) {
+        if (target == QLatin1String(names[i]))
+            QCOMPARE(r.labels(names[i]), (QStringList{QStringLiteral("/a.pdf"), QStringLiteral("prima"), QString(),
+                                                      QStringLiteral("seconda, con spazi"), QStringLiteral("/c.pdf"),
+                                                      QString()}));
+        else
+            QCOMPARE(r.labels(names[i]), untouched[i]);
+    }
+    QCOMPARE(r.fake.count(), 0);
+}
+
+void AttachmentsTest::unknownTagStaysOpen() {
+    Registers r;
+    const QStringList before = r.labels("frmProtocollo") + r.labels("frmAtti") + r.labels("frmAltri");
+    TfrmAllegaCartella d(r.ctx);
+    d.setTag(QStringLiteral("Protocollo"));
+    d.setSlot(1, QStringLiteral("/x.pdf"), QStringLiteral("x"));
+    d.show();
+    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnApplica")), Qt::LeftButton);
+    QVERIFY(d.isVisible());
+    QCOMPARE(r.labels("frmProtocollo") + r.labels("frmAtti") + r.labels("frmAltri"), before);
+    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+}
+
+void AttachmentsTest::annullaWritesNothing() {
+    Registers r;
+    const QStringList before = r.labels("frmProtocollo");
+    ModalDriver driver;
+    driver.onNext([&](QDialog* d) {
+        r.fake.files.enqueue({FileChoice::Chosen, QStringLiteral("/scelto.pdf")});
+        QTest::mouseClick(child<QPushButton>(d, QStringLiteral("btnSfoglia03")), Qt::LeftButton);
+        child<QLineEdit>(d, QStringLiteral("txtDesc03"))->setText(QStringLiteral("nuova"));
+        QTest::mouseClick(child<QPushButton>(d, QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    });
+    openAttachments(r.ctx, r.window("frmProtocollo"), QStringLiteral("protocollo"));
+    QVERIFY(driver.ran() && !driver.leftOpen());
+    QCOMPARE(r.labels("frmProtocollo"), before);
+}
+
+void AttachmentsTest::clearKeepsDescription() {
+    Registers r;
+    r.setLabels("frmAltri", {QStringLiteral("/1.pdf"), QStringLiteral("uno"), QStringLiteral("/2.pdf"),
+                             QStringLiteral("due"), QStringLiteral("/3.pdf"), QStringLiteral("tre")});
+    ModalDriver driver;
+    bool apriAfterClear = true;
+    driver.onNext([&](QDialog* d) {
+        QTest::mouseClick(child<PictureButton>(d, QStringLiteral("imgCancella02")), Qt::LeftButton);
+        apriAfterClear = child<QPushButton>(d, QStringLiteral("btnApri02"))->isEnabled();
+        QTest::mouseClick(child<QPushButton>(d, QStringLiteral("btnApplica")), Qt::LeftButton);
+    });
+    openAttachments(r.ctx, r.window("frmAltri"), QStringLiteral("altri"));
+    QVERIFY(driver.ran() && !driver.leftOpen());
+    QVERIFY(!apriAfterClear);
+    QCOMPARE(r.labels("frmAltri"), (QStringList{QStringLiteral("/1.pdf"), QStringLiteral("uno"), QString(),
+                                                QStringLiteral("due"), QStringLiteral("/3.pdf"), QStringLiteral("tre")}));
+}
+
+void AttachmentsTest::browseAndOpen() {
+    Registers r;
+    TfrmAllegaCartella d(r.ctx);
+    d.setTag(QStringLiteral("atti"));
+    d.setSlot(2, QStringLiteral("/vecchio.pdf"), QString());
+    d.show();
+    auto* file2 = child<QLineEdit>(&d, QStringLiteral("txtFile02"));
+    auto* apri2 = child<QPushButton>(&d, QStringLiteral("btnApri02"));
+    r.fake.files.enqueue({FileChoice::Cancelled, QString()});
+    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QCOMPARE(file2->text(), QStringLiteral("/vecchio.pdf"));
+    r.fake.files.enqueue({FileChoice::Chosen, QStringLiteral("/dati/verbale \"finale\" $(x).pdf")});
+    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QCOMPARE(file2->text(), QStringLiteral("/dati/verbale \"finale\" $(x).pdf"));
+    QTest::mouseClick(apri2, Qt::LeftButton);
+    QCOMPARE(r.fake.opened, QStringList{QStringLiteral("/dati/verbale \"finale\" $(x).pdf")});
+    r.fake.files.enqueue({FileChoice::Failed, QString()});
+    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QCOMPARE(file2->text(), QString());
+    QVERIFY(!apri2->isEnabled());
+    // Typing into a path does nothing: the paths come from the picker only.
+    file2->setFocus();
+    QTest::keyClicks(file2, QStringLiteral("abc"));
+    QCOMPARE(file2->text(), QString());
+}
+
+QTEST_MAIN(AttachmentsTest)
+#include "tst_attachments.moc"

@@ -1,0 +1,308 @@
+// The date picker and the fields bound to it, the file picker and the
+// digital-copy field, with stand-in register windows as the targets.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "ModalDriver.h"
+#include "Typing.h"
+#include "common/Clock.h"
+#include "common/Messages.h"
+#include "shell/AppContext.h"
+#include "shell/DatePicker.h"
+#include "shell/Dialogs.h"
+#include "support/FakePrompter.h"
+
+namespace {
+
+struct Registers {
+    QTemporaryDir dir;
+    FakePrompter fake;
+    AppContext ctx;
+    std::vector<std::unique_ptr<QWidget>> windows;
+
+    Registers() {
+        ctx.programFolder = dir.path();
+        ctx.prompter = &fake;
+        addWindow(QStringLiteral("frmProtocollo"), {QStringLiteral("txtDataReg")});
+        addWindow(QStringLiteral("frmAtti"),
+                  {QStringLiteral("txtDataSti"), QStringLiteral("txtDataReg"), QStringLiteral("txtDataSca")});
+        addWindow(QStringLiteral("frmAltri"), {QStringLiteral("txtDataPro"), QStringLiteral("txtDataDes")});
+    }
+    void addWindow(const QString& name, const QStringList& fields) {
+        auto w = std::make_unique<QWidget>();
+        w->setObjectName(name);
+        for (const QString& f : fields) {
+            auto* edit = new QLineEdit(QStringLiteral("01/01/2000"), w.get());
+            edit->setObjectName(f);
+        }
+        ctx.windows.add(name, w.get());
+        windows.push_back(std::move(w));
+    }
+    QLineEdit* field(const QString& window, const QString& name) {
+        return ctx.windows.window(window)->findChild<QLineEdit*>(name);
+    }
+    // Every date field as "window.field=text", to see what changed.
+    QStringList snapshot() {
+        QStringList out;
+        for (auto& w : windows)
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                out << w->objectName() + QLatin1Char('.') + e->objectName() + QLatin1Char('=') + e->text();
+        return out;
+    }
+};
+
+QStringList expectedAfter(QStringList before, const QString& window, const QString& field, const QString& text) {
+    for (QString& line : before)
+        if (line.startsWith(window + QLatin1Char('.') + field + QLatin1Char('=')))
+            line = window + QLatin1Char('.') + field + QLatin1Char('=') + text;
+    return before;
+}
+
+}  // namespace
+
+class DatePickerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
+        formats::setDateSeparator(QLatin1Char('/'));
+    }
+    void cleanupTestCase() {
+        clock_::setFixed(QDateTime());
+        formats::setDateSeparator(QChar());
+    }
+
+    void design();
+    void importFillsTheTaggedField_data();
+    void importFillsTheTaggedField();
+    void unknownTagKeepsThePickerOpen_data();
+    void unknownTagKeepsThePickerOpen();
+    void annullaLeavesTheField();
+    void localeSeparatorIsUsed();
+    void boundFieldKeys();
+    void filePicker_data();
+    void filePicker();
+    void digitalCopyField();
+};
+
+void DatePickerTest::design() {
+    Registers r;
+    TfrmCalendario picker(r.ctx);
+    QCOMPARE(picker.windowTitle(), QStringLiteral(" Importazione data"));
+    QCOMPARE(picker.size(), QSize(253, 294));
+    QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("lblCampo001"))->text(), QStringLiteral("Importare una data:"));
+    QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData"))->text(), QStringLiteral("Importa"));
+    QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
+    QVERIFY(picker.findChild<QWidget*>(QStringLiteral("bkgCalendario")));
+    QVERIFY(picker.findChild<QLabel*>(QStringLiteral("lblMemory"))->isHidden());
+    QCOMPARE(picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->selectedDate(), QDate(2024, 3, 5));
+    QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
+}
+
+void DatePickerTest::importFillsTheTaggedField_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("datareg") << "datareg" << "frmProtocollo" << "txtDataReg";
+    QTest::newRow("datasti") << "datasti" << "frmAtti" << "txtDataSti";
+    QTest::newRow("datareg_atto") << "datareg_atto" << "frmAtti" << "txtDataReg";
+    QTest::newRow("datasca_atto") << "datasca_atto" << "frmAtti" << "txtDataSca";
+    QTest::newRow("datapro") << "datapro" << "frmAltri" << "txtDataPro";
+    QTest::newRow("datades") << "datades" << "frmAltri" << "txtDataDes";
+}
+
+void DatePickerTest::importFillsTheTaggedField() {
+    QFETCH(QString, tag);
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    Registers r;
+    const QStringList before = r.snapshot();
+    TfrmCalendario picker(r.ctx);
+    picker.setTag(tag);
+    picker.show();
+    picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2023, 12, 24));
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+    QCOMPARE(r.snapshot(), expectedAfter(before, window, field, QStringLiteral("24/12/2023")));
+    QCOMPARE(r.fake.count(), 0);
+}
+
+void DatePickerTest::unknownTagKeepsThePickerOpen_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("upper case") << "DATAREG";
+    QTest::newRow("leading blank") << " datareg";
+    QTest::newRow("trailing blank") << "datareg ";
+    QTest::newRow("register tag") << "protocollo";
+    QTest::newRow("empty") << "";
+}
+
+void DatePickerTest::unknownTagKeepsThePickerOpen() {
+    QFETCH(QString, tag);
+    Registers r;
+    const QStringList before = r.snapshot();
+    TfrmCalendario picker(r.ctx);
+    picker.setTag(tag);
+    picker.show();
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+    QVERIFY(picker.isVisible());
+    QCOMPARE(r.snapshot(), before);
+    QTest::keyClick(&picker, Qt::Key_Escape);  // only "Annulla" closes it
+    QVERIFY(picker.isVisible());
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
+    QCOMPARE(r.snapshot(), before);
+}
+
+void DatePickerTest::annullaLeavesTheField() {
+    Registers r;
+    const QStringList before = r.snapshot();
+    TfrmCalendario picker(r.ctx);
+    picker.setTag(QStringLiteral("datasti"));
+    picker.show();
+    picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2022, 1, 2));
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(r.snapshot(), before);
+}
+
+void DatePickerTest::localeSeparatorIsUsed() {
+    Registers r;
+    formats::setDateSeparator(QLatin1Char('.'));
+    TfrmCalendario picker(r.ctx);
+    picker.setTag(QStringLiteral("datapro"));
+    picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2025, 7, 9));
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+    formats::setDateSeparator(QLatin1Char('/'));
+    QCOMPARE(r.field(QStringLiteral("frmAltri"), QStringLiteral("txtDataPro"))->text(), QStringLiteral("09.07.2025"));
+}
+
+void DatePickerTest::boundFieldKeys() {
+    Registers r;
+    QWidget* atti = r.ctx.windows.window(QStringLiteral("frmAtti"));
+    QLineEdit* sca = r.field(QStringLiteral("frmAtti"), QStringLiteral("txtDataSca"));
+    installDatePickerField(r.ctx, sca, QStringLiteral("datasca_atto"), atti);
+    QVERIFY(sca->isReadOnly());
+    atti->show();
+    QVERIFY(QTest::qWaitForWindowActive(atti));
+    sca->setFocus();
+
+    QTest::keyClick(sca, Qt::Key_Backspace);
+    QCOMPARE(sca->text(), QString());
+    sca->setText(QStringLiteral("01/01/2000"));
+    QTest::keyClick(sca, Qt::Key_Delete);
+    QCOMPARE(sca->text(), QString());
+
+    // Any other key, Return included, opens a picker on today for this field.
+    const QList<std::pair<int, QString>> keys = {{Qt::Key_Return, QString()}, {Qt::Key_5, QStringLiteral("5")},
+                                                 {Qt::Key_A, QStringLiteral("a")}};
+    for (const auto& [key, text] : keys) {
+        sca->setText(QStringLiteral("15/08/1999"));
+        ModalDriver driver;
+        QString tagSeen;
+        QDate startSeen;
+        QWidget* ownerSeen = nullptr;
+        driver.onNext([&](QDialog* d) {
+            tagSeen = d->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
+            auto* cal = d->findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"));
+            startSeen = cal->selectedDate();
+            ownerSeen = d->parentWidget();
+            cal->setSelectedDate(QDate(2024, 2, 29));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+        });
+        QTest::sendKeyEvent(QTest::Click, sca, Qt::Key(key), text, Qt::NoModifier);
+        QVERIFY(driver.ran());
+        QVERIFY(!driver.leftOpen());
+        QCOMPARE(tagSeen, QStringLiteral("datasca_atto"));
+        QCOMPARE(startSeen, QDate(2024, 3, 5));
+        QCOMPARE(ownerSeen, atti);
+        QCOMPARE(sca->text(), QStringLiteral("29/02/2024"));  // nothing typed reached the field
+    }
+    // Tab still leaves the field.
+    sca->setFocus();
+    QTest::keyClick(sca, Qt::Key_Tab);
+    QVERIFY(!sca->hasFocus());
+    QCOMPARE(r.fake.count(), 0);
+}
+
+void DatePickerTest::filePicker_data() {
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("chosen replaces") << int(FileChoice::Chosen) << "/home/u/scans/lettera 12.pdf"
+                                     << "/home/u/scans/lettera 12.pdf";
+    QTest::newRow("cancelled leaves") << int(FileChoice::Cancelled) << "" << "/old/path.pdf";
+    QTest::newRow("failed empties") << int(FileChoice::Failed) << "" << "";
+}
+
+void DatePickerTest::filePicker() {
+    QFETCH(int, outcome);
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+    Registers r;
+    QLineEdit target(QStringLiteral("/old/path.pdf"));
+    r.fake.files.enqueue({FileChoice::Outcome(outcome), chosen});
+    pickFileInto(r.ctx, &target);
+    QCOMPARE(target.text(), expected);
+    QCOMPARE(r.fake.count(), 1);
+    QCOMPARE(r.fake.last().kind, FakePrompter::Kind::FilePicker);
+    QCOMPARE(r.fake.last().text, msg::kFilePickerTitle + QLatin1Char('|') + msg::kFilePickerFilter);
+    QCOMPARE(r.fake.last().text, QStringLiteral("Selezionare il file da allegare:|Tutti i file (*.*)"));
+}
+
+void DatePickerTest::digitalCopyField() {
+    Registers r;
+    QWidget form;
+    auto* txtCopia = new QLineEdit(&form);
+    auto* btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), &form);
+    auto* btnApri = new QPushButton(QStringLiteral("Apri"), &form);
+    auto* btnCancella = new QPushButton(&form);
+    installDigitalCopyField(r.ctx, txtCopia, btnSfoglia, btnApri, btnCancella);
+    QVERIFY(txtCopia->isReadOnly());
+    QVERIFY(!btnApri->isEnabled());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    txtCopia->setFocus();
+
+    r.fake.files.enqueue({FileChoice::Chosen, QStringLiteral("/scans/atto 1.pdf")});
+    typeText(txtCopia, QStringLiteral("x"));  // a key runs the picker; the key itself is lost
+    QCOMPARE(txtCopia->text(), QStringLiteral("/scans/atto 1.pdf"));
+    QVERIFY(btnApri->isEnabled());
+
+    QTest::keyClick(txtCopia, Qt::Key_Return);  // cancelled: left as it was
+    QCOMPARE(txtCopia->text(), QStringLiteral("/scans/atto 1.pdf"));
+
+    QTest::mouseClick(btnApri, Qt::LeftButton);
+    QCOMPARE(r.fake.opened, QStringList{QStringLiteral("/scans/atto 1.pdf")});
+
+    QTest::keyClick(txtCopia, Qt::Key_Backspace);
+    QCOMPARE(txtCopia->text(), QString());
+    QVERIFY(!btnApri->isEnabled());
+
+    r.fake.files.enqueue({FileChoice::Chosen, QStringLiteral("/b.pdf")});
+    QTest::mouseClick(btnSfoglia, Qt::LeftButton);
+    QCOMPARE(txtCopia->text(), QStringLiteral("/b.pdf"));
+    QTest::mouseClick(btnCancella, Qt::LeftButton);
+    QCOMPARE(txtCopia->text(), QString());
+
+    txtCopia->setText(QStringLiteral("   "));
+    QVERIFY(!btnApri->isEnabled());
+    txtCopia->setText(QStringLiteral("  /c d.pdf  "));
+    QVERIFY(btnApri->isEnabled());
+    QTest::mouseClick(btnApri, Qt::LeftButton);
+    QCOMPARE(r.fake.opened.last(), QStringLiteral("/c d.pdf"));
+
+    r.fake.files.enqueue({FileChoice::Failed, QString()});
+    QTest::keyClick(txtCopia, Qt::Key_Delete);  // Delete only empties, no picker
+    QCOMPARE(r.fake.files.size(), 1);
+    txtCopia->setText(QStringLiteral("/keep.pdf"));
+    QTest::keyClick(txtCopia, Qt::Key_F);  // failed picker empties
+    QCOMPARE(txtCopia->text(), QString());
+    int pickers = 0;
+    for (const auto& s : r.fake.shown) pickers += s.kind == FakePrompter::Kind::FilePicker;
+    QCOMPARE(pickers, 4);
+}
+
+QTEST_MAIN(DatePickerTest)
+#include "tst_datepicker.moc"

@@ -1,0 +1,279 @@
+// The launcher with its help topic, about and credits windows, the help
+// viewer and the mail link.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "ModalDriver.h"
+#include "common/ui/PictureButton.h"
+#include "shell/AboutWindows.h"
+#include "shell/AppContext.h"
+#include "shell/Dialogs.h"
+#include "shell/HelpViewer.h"
+#include "shell/Launcher.h"
+#include "shell/LinkText.h"
+#include "shell/core/Crypt.h"
+#include "shell/core/HelpTopic.h"
+#include "shell/core/MailLink.h"
+#include "shell/core/Maker.h"
+#include "support/FakePrompter.h"
+
+namespace {
+
+struct Run {
+    QTemporaryDir dir;
+    FakePrompter fake;
+    AppContext ctx;
+    std::vector<std::unique_ptr<QWidget>> apps;
+    std::unique_ptr<TfrmAvvio> launcher;
+
+    explicit Run(bool withApps = true) {
+        ctx.programFolder = dir.path();
+        ctx.prompter = &fake;
+        if (withApps)
+            for (const char* name : {"frmMenuProtocollo", "frmAtti", "frmAltri"}) {
+                apps.push_back(std::make_unique<QWidget>());
+                ctx.windows.add(QLatin1String(name), apps.back().get());
+            }
+        launcher = std::make_unique<TfrmAvvio>(ctx);
+        ctx.windows.add(QStringLiteral("frmAvvio"), launcher.get());
+    }
+    PictureButton* picture(const QString& name) { return launcher->findChild<PictureButton*>(name); }
+};
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+}  // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void design();
+    void appPicturesOpenTheirApp_data();
+    void appPicturesOpenTheirApp();
+    void missingAppDoesNothing();
+    void webStripOpensTheSite();
+    void helpTopic();
+    void helpViewerLink();
+    void joinParagraphs();
+    void aboutWindowMailLink();
+    void creditsWindowWebLink();
+    void percentEncoding_data();
+    void percentEncoding();
+};
+
+void LauncherTest::design() {
+    Run r;
+    QCOMPARE(r.launcher->windowTitle(), QStringLiteral(" Tessarin"));
+    QVERIFY(r.launcher->windowState() & Qt::WindowMaximized);
+    QVERIFY(!r.launcher->isVisible());
+    auto* pan = r.launcher->findChild<QWidget*>(QStringLiteral("panContainer"));
+    QVERIFY(pan);
+    QCOMPARE(pan->size(), QSize(995, 692));
+    QVERIFY(pan->findChild<QWidget*>(QStringLiteral("shpSfondo")));
+    for (const char* name : {"imgPosta", "btnPosta", "infPosta", "imgAtti", "btnAtti", "infAtti", "imgAltri",
+                             "btnAltri", "infAltri", "imgInfo", "imgCopyright", "imgGuida", "imgSito", "imgEsci"}) {
+        PictureButton* b = r.picture(QLatin1String(name));
+        QVERIFY2(b, name);
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(b->width() > 0 && b->height() > 0);
+        QCOMPARE(b->parentWidget(), pan);
+        QVERIFY(pan->rect().contains(b->geometry()));
+    }
+    for (const char* name : {"imgTitolo", "imgSottotitolo"}) {
+        auto* l = r.launcher->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(l && !l->pixmap().isNull(), name);
+    }
+    r.launcher->show();
+    r.launcher->setWindowState(Qt::WindowNoState);
+    r.launcher->resize(1400, 900);
+    QTRY_COMPARE(r.launcher->size(), QSize(1400, 900));
+    QCOMPARE(pan->geometry().center(), r.launcher->rect().center());
+}
+
+void LauncherTest::appPicturesOpenTheirApp_data() {
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<int>("app");
+    const char* columns[][3] = {{"imgPosta", "btnPosta", "infPosta"},
+                                {"imgAtti", "btnAtti", "infAtti"},
+                                {"imgAltri", "btnAltri", "infAltri"}};
+    for (int app = 0; app < 3; ++app)
+        for (const char* c : columns[app]) QTest::newRow(c) << QString::fromLatin1(c) << app;
+}
+
+void LauncherTest::appPicturesOpenTheirApp() {
+    QFETCH(QString, component);
+    QFETCH(int, app);
+    Run r;
+    r.launcher->show();
+    click(r.picture(component));
+    for (int i = 0; i < 3; ++i) QCOMPARE(r.apps[i]->isVisible(), i == app);
+    QVERIFY(!r.launcher->isVisible());
+    QCOMPARE(r.fake.count(), 0);
+}
+
+void LauncherTest::missingAppDoesNothing() {
+    Run r(false);
+    r.launcher->show();
+    click(r.picture(QStringLiteral("btnAtti")));
+    QVERIFY(r.launcher->isVisible());
+    QCOMPARE(r.fake.count(), 0);
+}
+
+void LauncherTest::webStripOpensTheSite() {
+    Run r;
+    click(r.picture(QStringLiteral("imgSito")));
+    QCOMPARE(r.fake.opened, QStringList{maker::kWebSite});
+    QVERIFY(maker::kWebSite.startsWith(QLatin1String("https://")));
+}
+
+void LauncherTest::helpTopic() {
+    Run r;
+    r.launcher->show();
+    ModalDriver driver;
+    QString title, text, caption;
+    QWidget* owner = nullptr;
+    driver.onNext([&](QDialog* d) {
+        caption = d->windowTitle();
+        owner = d->parentWidget();
+        title = d->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
+        text = d->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"))->toPlainText();
+        click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+    });
+    click(r.picture(QStringLiteral("imgGuida")));
+    QVERIFY(driver.ran() && !driver.leftOpen());
+    QCOMPARE(caption, QStringLiteral(" Guida all'utilizzo del software"));
+    QCOMPARE(owner, r.launcher.get());
+    QCOMPARE(title, QStringLiteral("Uno sguardo a Tessarin."));
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 35);
+    QCOMPARE(paragraphs, help::launcherParagraphs());
+    for (const QString& p : paragraphs) QVERIFY(!p.isEmpty() && !p.contains(QLatin1Char('\n')));
+    QVERIFY(paragraphs[2].contains(QLatin1String("Corvamo")));
+    QVERIFY(paragraphs[10].contains(QLatin1String("Rere z Adiriridu")));
+    QVERIFY(paragraphs[20].contains(QLatin1String("Diror Ozizizeve")));
+    QVERIFY(paragraphs[32].contains(QLatin1Char('"') + TCrypt::defaultPassword() + QLatin1Char('"')));
+    QVERIFY(r.launcher->isVisible());
+}
+
+void LauncherTest::helpViewerLink() {
+    Run r;
+    TfrmGuida viewer(r.ctx);
+    QCOMPARE(viewer.size(), QSize(670, 572));
+    auto* lblTitolo = viewer.findChild<QLabel*>(QStringLiteral("lblTitolo"));
+    QCOMPARE(lblTitolo->text(), QStringLiteral("Argomento della guida."));
+    QCOMPARE(lblTitolo->font().family(), QStringLiteral("Arial"));
+    auto* txtGuida = viewer.findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"));
+    QVERIFY(txtGuida->isReadOnly());
+    QCOMPARE(txtGuida->size(), QSize(625, 350));
+    viewer.setTitle(QStringLiteral("Un titolo molto pi\u00f9 lungo di quello di partenza."));
+    QVERIFY(lblTitolo->width() >= lblTitolo->sizeHint().width());
+
+    auto* lnk = viewer.findChild<LinkText*>(QStringLiteral("lnkWeb"));
+    auto* pdf = viewer.findChild<PictureButton*>(QStringLiteral("imgPDF"));
+    QCOMPARE(lnk->text(), QStringLiteral("Visualizza guida in formato PDF"));
+    QVERIFY(lnk->font().underline());
+    QCOMPARE(lnk->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    viewer.show();
+    for (QWidget* w : {static_cast<QWidget*>(lnk), static_cast<QWidget*>(pdf)}) {
+        QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+        QCOMPARE(lnk->color(), QRgb(0xFFFFA500));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+        QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    }
+    const QString guide = QDir(r.dir.path()).filePath(QStringLiteral("Guida.pdf"));
+    QCOMPARE(r.fake.opened, (QStringList{guide, guide}));
+    // Released outside the link: coloured back, nothing opened.
+    QTest::mousePress(lnk, Qt::LeftButton, {}, lnk->rect().center());
+    QTest::mouseRelease(lnk, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    QCOMPARE(r.fake.opened.size(), 2);
+}
+
+void LauncherTest::joinParagraphs() {
+    QCOMPARE(help::joinParagraphs({QStringLiteral("Uno."), QStringLiteral("Due."), QStringLiteral("Tre.")}),
+             QStringLiteral("Uno.\r\n\r\nDue.\r\n\r\nTre."));
+    QCOMPARE(help::joinParagraphs({QStringLiteral("Solo.")}), QStringLiteral("Solo."));
+    const QString launcher = help::joinParagraphs(help::launcherParagraphs());
+    QCOMPARE(launcher.count(QStringLiteral("\r\n\r\n")), 34);
+    QVERIFY(!launcher.startsWith(QLatin1Char('\r')) && !launcher.endsWith(QLatin1Char('\n')));
+}
+
+void LauncherTest::aboutWindowMailLink() {
+    Run r;
+    r.launcher->show();
+    ModalDriver driver;
+    QString caption, linkText;
+    QSize size;
+    QStringList colours;
+    driver.onNext([&](QDialog* d) {
+        caption = d->windowTitle();
+        size = d->size();
+        auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
+        auto* icon = d->findChild<PictureButton*>(QStringLiteral("imgEmail"));
+        linkText = lnk->text();
+        QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
+        colours << QString::number(lnk->color(), 16);
+        QTest::mouseRelease(icon, Qt::LeftButton, {}, icon->rect().center());
+        colours << QString::number(lnk->color(), 16);
+        click(lnk);
+        QCOMPARE(d->findChild<QWidget*>(QStringLiteral("panContainer"))->size(), QSize(442, 490));
+        click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+    });
+    click(r.picture(QStringLiteral("imgInfo")));
+    QVERIFY(driver.ran() && !driver.leftOpen());
+    QCOMPARE(caption, QStringLiteral(" Informazioni su Tessarin"));
+    QCOMPARE(size, QSize(473, 579));
+    QCOMPARE(linkText, maker::kMail);
+    QCOMPARE(colours, (QStringList{QStringLiteral("ffffa500"), QStringLiteral("ff00008b")}));
+    const QString link = QStringLiteral(
+        "mailto:info@tessarin.example?subject=Software%20Tessarin&body=Salve%2C%20desidererei%20avere%20le%20seguenti%"
+        "20informazioni%20sul%20software%20in%20oggetto%3A");
+    QCOMPARE(maillink::toMaker(), link);
+    QCOMPARE(r.fake.opened, (QStringList{link, link}));  // the icon and the link do the same
+}
+
+void LauncherTest::creditsWindowWebLink() {
+    Run r;
+    r.launcher->show();
+    ModalDriver driver;
+    QString caption, linkText;
+    QWidget* owner = nullptr;
+    driver.onNext([&](QDialog* d) {
+        caption = d->windowTitle();
+        owner = d->parentWidget();
+        QCOMPARE(d->size(), QSize(661, 467));
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().size(), QSize(625, 380));
+        auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
+        linkText = lnk->text();
+        click(d->findChild<PictureButton*>(QStringLiteral("imgWeb")));
+        click(lnk);
+        click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+    });
+    click(r.picture(QStringLiteral("imgCopyright")));
+    QVERIFY(driver.ran() && !driver.leftOpen());
+    QVERIFY(caption.startsWith(QLatin1String(" Tessarin - ")));
+    QCOMPARE(owner, r.launcher.get());
+    QCOMPARE(linkText, maker::kWebSite);
+    QCOMPARE(r.fake.opened, (QStringList{maker::kWebSite, maker::kWebSite}));
+}
+
+void LauncherTest::percentEncoding_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("unreserved kept") << "AZaz09-._~" << "AZaz09-._~";
+    QTest::newRow("blank") << "a b" << "a%20b";
+    QTest::newRow("reserved") << "&=?/#%+,:;@!'()*" << "%26%3D%3F%2F%23%25%2B%2C%3A%3B%40%21%27%28%29%2A";
+    QTest::newRow("two-byte UTF-8") << QStringLiteral("\u00e8") << "%C3%A8";
+    QTest::newRow("three-byte UTF-8") << QStringLiteral("\u20ac") << "%E2%82%AC";
+    QTest::newRow("line break") << "a\r\nb" << "a%0D%0Ab";
+}
+
+void LauncherTest::percentEncoding() {
+    QFETCH(QString, text);
+    QFETCH(QString, encoded);
+    QCOMPARE(maillink::percentEncode(text), encoded);
+}
+
+QTEST_MAIN(LauncherTest)
+#include "tst_launcher.moc"

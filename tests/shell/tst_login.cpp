@@ -1,0 +1,421 @@
+// The login and password-change windows driven through their widgets, with
+// the password file in a temporary program folder.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "Typing.h"
+#include "support/FakePrompter.h"
+#include "common/Settings.h"
+#include "shell/AppContext.h"
+#include "shell/Launcher.h"
+#include "shell/LoginWindow.h"
+#include "shell/PasswordChangeWindow.h"
+#include "shell/core/Crypt.h"
+#include "shell/core/Password.h"
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+QByteArray fileBytes(const QString& value) { return kBom + "[Accesso]\nValore=" + value.toLatin1() + "\n\n"; }
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+// The single instances of a run: login, launcher and password change.
+struct Shell {
+    QTemporaryDir dir;
+    FakePrompter fake;
+    AppContext ctx;
+    TfrmPassword* login;
+    TfrmAvvio* launcher;
+    TfrmCambiaPassword* change;
+
+    Shell() {
+        ctx.programFolder = dir.path();
+        ctx.prompter = &fake;
+        login = new TfrmPassword(ctx);
+        launcher = new TfrmAvvio(ctx);
+        change = new TfrmCambiaPassword(ctx);
+        ctx.windows.add(QStringLiteral("frmPassword"), login);
+        ctx.windows.add(QStringLiteral("frmAvvio"), launcher);
+        ctx.windows.add(QStringLiteral("frmCambiaPassword"), change);
+    }
+    ~Shell() {
+        delete change;
+        delete launcher;
+        delete login;
+    }
+    QString file() const { return ctx.path(QStringLiteral("unins000.dll")); }
+    void store(const QString& value) {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileBytes(value));
+    }
+    template <typename T>
+    T* in(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        if (!c) qFatal("component %s missing", name);
+        return c;
+    }
+    QLineEdit* txtPassword() { return in<QLineEdit>(login, "txtPassword"); }
+    QPushButton* loginOK() { return in<QPushButton>(login, "cmdOK"); }
+    QLineEdit* old() { return in<QLineEdit>(change, "txtPasswordOld"); }
+    QLineEdit* neu() { return in<QLineEdit>(change, "txtPasswordNew"); }
+    QLineEdit* conf() { return in<QLineEdit>(change, "txtConferma"); }
+    QPushButton* changeOK() { return in<QPushButton>(change, "cmdOK"); }
+
+    bool showLogin() {
+        login->show();
+        return QTest::qWaitForWindowActive(login);
+    }
+    bool openChange() {
+        if (!showLogin()) return false;
+        QTest::mouseClick(in<QPushButton>(login, "btnCambiaPassword"), Qt::LeftButton);
+        return change->isVisible() && !login->isVisible() && QTest::qWaitForWindowActive(change);
+    }
+};
+
+}  // namespace
+
+class LoginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void designTexts();
+    void loginOutcome_data();
+    void loginOutcome();
+    void loginFileFailures_data();
+    void loginFileFailures();
+    void deliveredPasswordFileAcceptsDefault();
+    void loginOkEnabling();
+    void exitClosesLogin();
+
+    void changeSucceeds_data();
+    void changeSucceeds();
+    void changeRefused_data();
+    void changeRefused();
+    void changeEnterCycleAndGlow();
+    void changeOkEnabling();
+    void closingChangeReturnsToLogin();
+};
+
+void LoginTest::designTexts() {
+    Shell s;
+    QVERIFY(s.login->windowTitle().startsWith(QStringLiteral(" Tessarin - ")));
+    QCOMPARE(s.change->windowTitle(), QStringLiteral(" Modifica Password"));
+    auto text = [&](QWidget* w, const char* name) { return s.in<QLabel>(w, name)->text(); };
+    QCOMPARE(text(s.login, "lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"));
+    QCOMPARE(text(s.login, "lblRigo02"), QStringLiteral("con una password di propria scelta."));
+    QCOMPARE(text(s.login, "lblRigo03"), QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
+    QCOMPARE(text(s.login, "lblRigo04"), QStringLiteral("usare la password \"") + TCrypt::defaultPassword() +
+                                             QStringLiteral("\" (senza le virgolette)."));
+    QCOMPARE(text(s.login, "lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
+    QCOMPARE(s.in<QLabel>(s.login, "lblRigo04")->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
+    QCOMPARE(s.txtPassword()->echoMode(), QLineEdit::Password);
+    QCOMPARE(s.txtPassword()->font().family(), QStringLiteral("Verdana"));
+    QVERIFY(s.txtPassword()->font().bold());
+    QCOMPARE(s.in<QPushButton>(s.login, "cmdEsci")->text(), QStringLiteral("Esci"));
+    QCOMPARE(s.in<QPushButton>(s.login, "btnCambiaPassword")->text(), QStringLiteral("Cambia Password"));
+    QVERIFY(!s.in<QWidget>(s.login, "effPassword")->isVisible());
+    QCOMPARE(text(s.change, "lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"));
+    QCOMPARE(text(s.change, "lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK."));
+    QCOMPARE(text(s.change, "lblRigo05"), QStringLiteral("Vecchia PW:"));
+    QCOMPARE(text(s.change, "lblRigo06"), QStringLiteral("Nuova PW:"));
+    QCOMPARE(text(s.change, "lblRigo07"), QStringLiteral("Conferma nuova PW:"));
+    QCOMPARE(s.in<QPushButton>(s.change, "cmdEsci")->text(), QStringLiteral("Chiudi"));
+    QVERIFY(!s.changeOK()->isEnabled());
+    for (QLineEdit* e : {s.old(), s.neu(), s.conf()}) QCOMPARE(e->echoMode(), QLineEdit::Password);
+}
+
+void LoginTest::loginOutcome_data() {
+    QTest::addColumn<QString>("stored");  // the Valore text of the file
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("viaReturn");
+    QTest::addColumn<bool>("accepted");
+    const QString standard = TCrypt::Encripta(QStringLiteral("BRIMSCOREFOLDS"));
+    QTest::newRow("as delivered") << standard << "brimscorefolds" << false << true;
+    QTest::newRow("upper case, Return") << standard << "BRIMSCOREFOLDS" << true << true;
+    QTest::newRow("mixed case, blanks around") << standard << "   BrimScoreFOLDS  " << false << true;
+    QTest::newRow("one letter short") << standard << "brimscorefold" << false << false;
+    QTest::newRow("wrong, Return") << standard << "x" << true << false;
+    QTest::newRow("blank inside counts") << TCrypt::Encripta(QStringLiteral("LA MIA")) << "lamia" << false << false;
+    const QString citta = TCrypt::Encripta(QStringLiteral("CITT\u00e0"));
+    QTest::newRow("accent, same case") << citta << QStringLiteral("citt\u00e0") << false << true;
+    QTest::newRow("accent, other case") << citta << QStringLiteral("CITT\u00c0") << false << false;
+    QTest::newRow("odd digit ignored") << TCrypt::Encripta(QStringLiteral("ABC")) + QLatin1Char('E') << "abc" << true
+                                       << true;
+}
+
+void LoginTest::loginOutcome() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, viaReturn);
+    QFETCH(bool, accepted);
+    Shell s;
+    s.store(stored);
+    const QByteArray before = readAll(s.file());
+    QVERIFY(s.showLogin());
+    typeText(s.txtPassword(), typed);
+    QCOMPARE(s.txtPassword()->text(), typed);
+    if (viaReturn)
+        QTest::keyClick(s.txtPassword(), Qt::Key_Return);
+    else
+        QTest::mouseClick(s.loginOK(), Qt::LeftButton);
+
+    if (accepted) {
+        QCOMPARE(s.fake.count(), 0);
+        QVERIFY(s.launcher->isVisible());
+        QVERIFY(!s.login->isVisible());
+    } else {
+        QCOMPARE(s.fake.count(), 1);
+        QCOMPARE(s.fake.last().kind, FakePrompter::Kind::Warning);
+        QCOMPARE(s.fake.last().text, QStringLiteral("Attenzione: password errata."));
+        QVERIFY(s.login->isVisible());
+        QVERIFY(!s.launcher->isVisible());
+        QCOMPARE(s.txtPassword()->text(), QString());
+        QVERIFY(s.txtPassword()->hasFocus());
+        QVERIFY(!s.loginOK()->isEnabled());
+    }
+    QCOMPARE(readAll(s.file()), before);  // the login never writes
+    QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unins000.dll")});
+}
+
+void LoginTest::loginFileFailures_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fieldEmptied");
+    QTest::newRow("missing file") << "none" << int(FakePrompter::Kind::Warning) << password::kWrong << true;
+    QTest::newRow("missing key") << "nokey" << int(FakePrompter::Kind::Warning) << password::kWrong << true;
+    QTest::newRow("value not hexadecimal") << "corrupt" << int(FakePrompter::Kind::Notice) << password::kReadError
+                                           << false;
+    QTest::newRow("directory of that name") << "directory" << int(FakePrompter::Kind::Notice) << password::kReadError
+                                            << false;
+}
+
+void LoginTest::loginFileFailures() {
+    QFETCH(QString, setup);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, fieldEmptied);
+    Shell s;
+    if (setup == QLatin1String("nokey")) {
+        QFile f(s.file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kBom + "[Accesso]\nAltro=1\n\n");
+    } else if (setup == QLatin1String("corrupt")) {
+        s.store(QStringLiteral("XYZ1"));
+    } else if (setup == QLatin1String("directory")) {
+        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("unins000.dll")));
+    }
+    const QByteArray before = readAll(s.file());
+    QVERIFY(s.showLogin());
+    typeText(s.txtPassword(), QStringLiteral("brimscorefolds"));
+    QTest::mouseClick(s.loginOK(), Qt::LeftButton);
+    QCOMPARE(s.fake.count(), 1);
+    QCOMPARE(int(s.fake.last().kind), kind);
+    QCOMPARE(s.fake.last().text, message);
+    QCOMPARE(s.txtPassword()->text(), fieldEmptied ? QString() : QStringLiteral("brimscorefolds"));
+    QVERIFY(s.login->isVisible());
+    QVERIFY(!s.launcher->isVisible());
+    QCOMPARE(readAll(s.file()), before);  // never created, never rewritten
+}
+
+void LoginTest::deliveredPasswordFileAcceptsDefault() {
+    const QString build = qEnvironmentVariable("TESSARIN_BUILD_DIR");
+    if (build.isEmpty() || !QFileInfo::exists(build + QStringLiteral("/unins000.dll")))
+        QSKIP("no password file beside a built program");
+    Shell s;
+    QVERIFY(QFile::copy(build + QStringLiteral("/unins000.dll"), s.file()));
+    const QByteArray delivered = readAll(s.file());
+    if (delivered != fileBytes(TCrypt::Encripta(TCrypt::normalize(TCrypt::defaultPassword()))))
+        QSKIP("the build folder's password file was changed since it was delivered");
+    QVERIFY(s.showLogin());
+    typeText(s.txtPassword(), TCrypt::defaultPassword());
+    QTest::keyClick(s.txtPassword(), Qt::Key_Enter);
+    QCOMPARE(s.fake.count(), 0);
+    QVERIFY(s.launcher->isVisible());
+}
+
+void LoginTest::loginOkEnabling() {
+    Shell s;
+    QVERIFY(s.showLogin());
+    QVERIFY(s.txtPassword()->hasFocus());
+    QVERIFY(s.in<QWidget>(s.login, "effPassword")->isVisible());
+    QVERIFY(!s.loginOK()->isEnabled());
+    typeText(s.txtPassword(), QStringLiteral("   "));
+    QVERIFY(!s.loginOK()->isEnabled());
+    QTest::keyClick(s.txtPassword(), Qt::Key_Return);  // blank: nothing happens
+    QCOMPARE(s.fake.count(), 0);
+    typeText(s.txtPassword(), QStringLiteral("a"));
+    QVERIFY(s.loginOK()->isEnabled());
+    QTest::keyClick(s.txtPassword(), Qt::Key_Backspace);
+    QVERIFY(!s.loginOK()->isEnabled());
+    for (QPushButton* b : s.login->findChildren<QPushButton*>()) QVERIFY(!b->autoDefault() && !b->isDefault());
+}
+
+void LoginTest::exitClosesLogin() {
+    Shell s;
+    QVERIFY(s.showLogin());
+    QTest::mouseClick(s.in<QPushButton>(s.login, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(!s.login->isVisible());
+    QVERIFY(!s.launcher->isVisible());
+}
+
+void LoginTest::changeSucceeds_data() {
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("conf");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("new password") << " BrimScoreFolds " << "Nuovo Segreto" << "Nuovo Segreto" << "NUOVO SEGRETO";
+    QTest::newRow("the same again") << "brimscorefolds" << "brimscorefolds" << "brimscorefolds" << "BRIMSCOREFOLDS";
+    QTest::newRow("blanks around the new one") << "brimscorefolds" << "  abc " << "abc" << "ABC";
+    QTest::newRow("255 characters") << "brimscorefolds" << QString(255, QLatin1Char('k'))
+                                    << QString(255, QLatin1Char('k')) << QString(255, QLatin1Char('K'));
+}
+
+void LoginTest::changeSucceeds() {
+    QFETCH(QString, old);
+    QFETCH(QString, neu);
+    QFETCH(QString, conf);
+    QFETCH(QString, stored);
+    Shell s;
+    s.store(TCrypt::Encripta(QStringLiteral("BRIMSCOREFOLDS")));
+    QVERIFY(s.openChange());
+    typeText(s.old(), old);
+    typeText(s.neu(), neu);
+    typeText(s.conf(), conf);
+    QVERIFY(s.changeOK()->isEnabled());
+    QTest::mouseClick(s.changeOK(), Qt::LeftButton);
+
+    QCOMPARE(s.fake.count(), 1);
+    QCOMPARE(s.fake.last().kind, FakePrompter::Kind::Notice);
+    QCOMPARE(s.fake.last().text, QStringLiteral("Modifica della password completata con successo."));
+    QCOMPARE(readAll(s.file()), fileBytes(TCrypt::Encripta(stored)));
+    // The window closed and handed back to an empty login.
+    QVERIFY(!s.change->isVisible());
+    QVERIFY(s.login->isVisible());
+    QCOMPARE(s.txtPassword()->text(), QString());
+    QCOMPARE(s.in<QLabel>(s.login, "lblMemory")->text(), QString());
+    QVERIFY(!s.loginOK()->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(s.login));
+    QVERIFY(s.txtPassword()->hasFocus());
+    // The new password opens the launcher.
+    typeText(s.txtPassword(), stored.toLower());
+    QTest::keyClick(s.txtPassword(), Qt::Key_Return);
+    QCOMPARE(s.fake.count(), 1);
+    QVERIFY(s.launcher->isVisible());
+}
+
+void LoginTest::changeRefused_data() {
+    QTest::addColumn<QString>("setup");  // "file", "none", "corrupt"
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("conf");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("emptied");  // which fields were emptied
+    const QString ok = QStringLiteral("brimscorefolds");
+    QTest::newRow("old password wrong") << "file" << "nope" << "abc" << "abc" << password::kOldWrong << "old";
+    QTest::newRow("old wrong is checked first") << "file" << "nope" << "abc" << "xyz" << password::kOldWrong << "old";
+    QTest::newRow("confirmation differs in case") << "file" << ok << "Segreto" << "segreto" << password::kNotConfirmed
+                                                  << "new";
+    QTest::newRow("missing file") << "none" << ok << "abc" << "abc" << password::kOldWrong << "old";
+    QTest::newRow("stored value not hexadecimal") << "corrupt" << ok << "abc" << "abc" << password::kChangeError
+                                                  << "";
+    QTest::newRow("directory of that name") << "directory" << ok << "abc" << "abc" << password::kChangeError << "";
+    const QString tooLong(256, QLatin1Char('k'));
+    QTest::newRow("new longer than 255") << "file" << ok << tooLong << tooLong << password::kChangeError << "";
+    QTest::newRow("character above U+00FF") << "file" << ok << QStringLiteral("pass\u20ac")
+                                            << QStringLiteral("pass\u20ac") << password::kChangeError << "";
+}
+
+void LoginTest::changeRefused() {
+    QFETCH(QString, setup);
+    QFETCH(QString, old);
+    QFETCH(QString, neu);
+    QFETCH(QString, conf);
+    QFETCH(QString, message);
+    QFETCH(QString, emptied);
+    Shell s;
+    if (setup == QLatin1String("file")) s.store(TCrypt::Encripta(QStringLiteral("BRIMSCOREFOLDS")));
+    if (setup == QLatin1String("corrupt")) s.store(QStringLiteral("12QQ"));
+    if (setup == QLatin1String("directory")) QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("unins000.dll")));
+    const QByteArray before = readAll(s.file());
+    QVERIFY(s.openChange());
+    typeText(s.old(), old);
+    typeText(s.neu(), neu);
+    typeText(s.conf(), conf);
+    QTest::mouseClick(s.changeOK(), Qt::LeftButton);
+
+    QCOMPARE(s.fake.count(), 1);
+    QCOMPARE(s.fake.last().kind, FakePrompter::Kind::Notice);
+    QCOMPARE(s.fake.last().text, message);
+    QCOMPARE(readAll(s.file()), before);
+    QVERIFY(s.change->isVisible());
+    QVERIFY(!s.login->isVisible());
+    QCOMPARE(s.old()->text(), emptied == QLatin1String("old") ? QString() : old);
+    QCOMPARE(s.neu()->text(), emptied == QLatin1String("new") ? QString() : neu);
+    QCOMPARE(s.conf()->text(), emptied == QLatin1String("new") ? QString() : conf);
+    if (emptied == QLatin1String("old")) QVERIFY(s.old()->hasFocus());
+    if (emptied == QLatin1String("new")) QVERIFY(s.neu()->hasFocus());
+}
+
+void LoginTest::changeEnterCycleAndGlow() {
+    Shell s;
+    QVERIFY(s.openChange());
+    QVERIFY(s.old()->hasFocus());
+    QWidget* effOld = s.in<QWidget>(s.change, "effPasswordOld");
+    QWidget* effNew = s.in<QWidget>(s.change, "effPasswordNew");
+    QWidget* effConf = s.in<QWidget>(s.change, "effConferma");
+    QVERIFY(effOld->isVisible() && !effNew->isVisible() && !effConf->isVisible());
+    QTest::keyClick(s.old(), Qt::Key_Return);
+    QVERIFY(s.neu()->hasFocus());
+    QVERIFY(!effOld->isVisible() && effNew->isVisible());
+    QTest::keyClick(s.neu(), Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(s.conf()->hasFocus());
+    QVERIFY(effConf->isVisible() && !effNew->isVisible());
+    QTest::keyClick(s.conf(), Qt::Key_Return);
+    QVERIFY(s.old()->hasFocus());
+    QCOMPARE(s.fake.count(), 0);
+    for (QLineEdit* e : {s.old(), s.neu(), s.conf()}) QCOMPARE(e->text(), QString());
+}
+
+void LoginTest::changeOkEnabling() {
+    Shell s;
+    QVERIFY(s.openChange());
+    typeText(s.old(), QStringLiteral("a"));
+    typeText(s.neu(), QStringLiteral("b"));
+    QVERIFY(!s.changeOK()->isEnabled());
+    typeText(s.conf(), QStringLiteral("  "));
+    QVERIFY(!s.changeOK()->isEnabled());
+    typeText(s.conf(), QStringLiteral("c"));
+    QVERIFY(s.changeOK()->isEnabled());
+    QTest::keyClick(s.old(), Qt::Key_Backspace);
+    QVERIFY(!s.changeOK()->isEnabled());
+}
+
+void LoginTest::closingChangeReturnsToLogin() {
+    Shell s;
+    QVERIFY(s.showLogin());
+    typeText(s.txtPassword(), QStringLiteral("typed before"));
+    QVERIFY(s.openChange());
+    typeText(s.old(), QStringLiteral("x"));
+    typeText(s.neu(), QStringLiteral("y"));
+    QTest::mouseClick(s.in<QPushButton>(s.change, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(!s.change->isVisible());
+    QVERIFY(s.login->isVisible());
+    QCOMPARE(s.txtPassword()->text(), QString());
+    QVERIFY(!s.loginOK()->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(s.login));
+    QVERIFY(s.txtPassword()->hasFocus());
+    QCOMPARE(s.fake.count(), 0);
+    // Shown again, the change window starts empty.
+    QVERIFY(s.openChange());
+    for (QLineEdit* e : {s.old(), s.neu(), s.conf()}) QCOMPARE(e->text(), QString());
+    QVERIFY(!s.changeOK()->isEnabled());
+}
+
+QTEST_MAIN(LoginTest)
+#include "tst_login.moc"
