@@ -1,7 +1,7 @@
 #include "shell/DatePicker.h"
 
 #include <QCalendarWidget>
-#include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +28,8 @@ TfrmCalendario::TfrmCalendario(AppContext& ctx, QWidget* parent)
     calAppuntamenti = new QCalendarWidget(this);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The user interface is Italian whatever the system's language.
+    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setGeometry(11, 37, 231, 202);
     calAppuntamenti->setSelectedDate(clock_::today());
 

@@ -33,7 +33,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext& ctx, QWidget* parent) : QWidg
     look::rectangle(this, QStringLiteral("shpSfondo"), Qt::white, QColor(), 0, 0, 560, 100);
     look::picture(this, QStringLiteral("imgLogo"), pictures::productLogo(80), 20, 10);
     look::picture(this, QStringLiteral("imgTitolo"), pictures::wordmark(QSize(280, 70)), 112, 15);
-    look::picture(this, QStringLiteral("imgChiave"), pictures::key(QSize(76, 76)), 464, 12);
+    look::picture(this, QStringLiteral("imgChiave"), pictures::key(QSize(84, 84)), 456, 8);
 
     const QFont text = look::font(QStringLiteral("Verdana"), 11);
     look::label(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"), text,

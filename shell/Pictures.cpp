@@ -58,8 +58,9 @@ QPixmap badge(int side, const QColor& color, Fn symbol) {
     return pm;
 }
 
-void centredText(QPainter& p, const QRectF& r, const QString& text, QFont f, const QColor& color, qreal share) {
-    f = fitted(f, text, r.size() * share, int(r.height()));
+void centredText(QPainter& p, const QRectF& r, const QString& text, QFont f, const QColor& color, qreal share,
+                 int maxPixels = 0) {
+    f = fitted(f, text, r.size() * share, maxPixels > 0 ? maxPixels : int(r.height()));
     p.setFont(f);
     p.setPen(color);
     p.drawText(r, Qt::AlignCenter, text);
@@ -309,7 +310,8 @@ QPixmap nameButton(const QString& name, const QColor& color, const QSize& size) 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 55));
     p.drawRoundedRect(QRectF(r.left() + 4, r.top() + 2, r.width() - 8, r.height() * 0.45), radius / 2, radius / 2);
-    centredText(p, r, name, sans(true), Qt::white, 0.8);
+    // One size for every name button, whatever the length of the name.
+    centredText(p, r, name, sans(true), Qt::white, 0.8, int(r.height() * 0.42));
     return pm;
 }
 
@@ -449,9 +451,9 @@ QPixmap key(const QSize& size) {
     p.setBrush(g);
     QPainterPath shape;
     shape.addEllipse(head, r, r);
-    shape.addRect(QRectF(head.x() + r * 0.8, head.y() - r * 0.22, w * 0.5, r * 0.44));
-    shape.addRect(QRectF(w * 0.72, head.y() + r * 0.2, r * 0.3, r * 0.5));
-    shape.addRect(QRectF(w * 0.62, head.y() + r * 0.2, r * 0.3, r * 0.35));
+    shape.addRect(QRectF(head.x() + r * 0.8, head.y() - r * 0.3, w * 0.5, r * 0.6));
+    shape.addRect(QRectF(w * 0.72, head.y() + r * 0.25, r * 0.35, r * 0.55));
+    shape.addRect(QRectF(w * 0.6, head.y() + r * 0.25, r * 0.35, r * 0.4));
     p.drawPath(shape.simplified());
     p.setBrush(QColor(255, 255, 255));
     p.drawEllipse(head, r * 0.38, r * 0.38);
