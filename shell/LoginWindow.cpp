@@ -112,7 +112,9 @@ void TfrmPassword::cmdOKClick() {
         const Settings file(m_ctx.path(password::kFileName));
         lblMemory->setText(file.value(password::kSection, password::kKey));
         lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
-        if (password::matches(lblMemory->text(), txtPassword->text())) {
+        const bool correct = password::matches(lblMemory->text(), txtPassword->text());
+        lblMemory->clear();  // the deciphered password is kept no longer than the check
+        if (correct) {
             if (QWidget* launcher = m_ctx.windows.window(QStringLiteral("frmAvvio"))) launcher->show();
             hide();
         } else {
@@ -121,6 +123,7 @@ void TfrmPassword::cmdOKClick() {
             txtPassword->setFocus(Qt::OtherFocusReason);
         }
     } catch (...) {
+        lblMemory->clear();
         m_ctx.prompter->notice(password::kReadError);
     }
 }

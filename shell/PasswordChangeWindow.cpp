@@ -120,7 +120,9 @@ void TfrmCambiaPassword::cmdOKClick() {
         Settings file(m_ctx.path(password::kFileName));
         lblMemory->setText(file.value(password::kSection, password::kKey));
         lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
-        if (!password::matches(lblMemory->text(), txtPasswordOld->text())) {
+        const bool oldMatches = password::matches(lblMemory->text(), txtPasswordOld->text());
+        lblMemory->clear();  // the deciphered password is kept no longer than the check
+        if (!oldMatches) {
             m_ctx.prompter->notice(password::kOldWrong);
             txtPasswordOld->clear();
             txtPasswordOld->setFocus(Qt::OtherFocusReason);
