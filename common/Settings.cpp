@@ -8,6 +8,17 @@
 
 #include "common/Text.h"
 
+QString Settings::decodeUtf8(const QByteArray& bytes) const {
+    // Bytes that are not UTF-8 would come back as replacement characters and
+    // be written over the user's file at the next release: such a file is
+    // reported as unreadable and left alone.
+    QStringDecoder dec(QStringDecoder::Utf8,
+                       QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = dec(bytes);
+    if (dec.hasError()) throw SettingsError(m_path + ": not UTF-8 text");
+    return text;
+}
+
 Settings::Settings(QString path) : m_path(std::move(path)) {
     QFileInfo info(m_path);
     if (!info.exists()) return;
@@ -19,7 +30,7 @@ Settings::Settings(QString path) : m_path(std::move(path)) {
 
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.mid(3));
+        text = decodeUtf8(bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         m_encoding = Encoding::Utf16LE;
         QStringDecoder dec(QStringDecoder::Utf16LE);
@@ -29,7 +40,7 @@ Settings::Settings(QString path) : m_path(std::move(path)) {
         QStringDecoder dec(QStringDecoder::Utf16BE);
         text = dec(bytes.mid(2));
     } else {
-        text = QString::fromUtf8(bytes);
+        text = decodeUtf8(bytes);
     }
     parse(text);
 }

@@ -17,7 +17,8 @@ public:
     enum class Encoding { Utf8, Utf16LE, Utf16BE };
 
     // Loads the file; a missing file is an empty image. A file that exists
-    // but cannot be read (a directory, no permission) raises SettingsError.
+    // but cannot be read (a directory, no permission) or whose text is not
+    // UTF-8 where UTF-8 is expected raises SettingsError.
     explicit Settings(QString path);
 
     QString value(const QString& section, const QString& key) const;  // "" when missing
@@ -44,6 +45,7 @@ private:
     Section* find(const QString& name);
     const Section* find(const QString& name) const;
     void parse(const QString& text);
+    QString decodeUtf8(const QByteArray& bytes) const;
 
     QString m_path;
     Encoding m_encoding = Encoding::Utf8;

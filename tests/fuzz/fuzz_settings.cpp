@@ -1,12 +1,30 @@
 // The settings file loaded from arbitrary bytes (any encoding, any damage):
-// loading never fails on content, and what is written back loads again into
-// the same image.
+// loading fails only on text that is not UTF-8 where UTF-8 is expected, and
+// then leaves the file as it was; what is written back loads again into the
+// same image.
 #include "FuzzSupport.h"
 #include "common/Settings.h"
+
+#include <QUtf8StringView>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzz::scratchPath(QStringLiteral("Brenvale.ini"));
     fuzz::writeFile(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const bool utf16 = input.startsWith("\xFF\xFE") || input.startsWith("\xFE\xFF");
+    const QByteArray utf8 = input.startsWith("\xEF\xBB\xBF") ? input.mid(3) : input;
+    if (!utf16 && !QUtf8StringView(utf8).isValidUtf8()) {
+        bool refused = false;
+        try {
+            Settings unreadable(path);
+        } catch (const SettingsError&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused, "text that is not UTF-8 is refused");
+        FUZZ_CHECK(fuzz::readFile(path) == input, "a refused file is left as it was");
+        return 0;
+    }
 
     Settings settings(path);
     const QByteArray first = settings.serialize();
