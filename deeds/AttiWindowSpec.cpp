@@ -1,45 +1,23 @@
 #include "deeds/AttiWindowSpec.h"
 
-#include "common/Messages.h"
+#include "common/ui/FlagWindowSpec.h"
 
 namespace {
 
-using Edit = RecordWindowSpec::Edit;
-using Shape = RecordWindowSpec::Shape;
-using Tool = RecordWindowSpec::Tool;
+using recordspec::dateField;
+using recordspec::edit;
 
-constexpr int kEditHeight = 22;
-
-Edit edit(const char* name, const QString& caption, int left, int top, int width) {
-    Edit e;
-    e.name = QLatin1String(name);
-    e.caption = caption;
-    e.geometry = QRect(left, top, width, kEditHeight);
-    return e;
-}
-
-Edit dateField(const char* name, const QString& caption, int left, int top, const char* tag) {
-    Edit e = edit(name, caption, left, top, 150);
-    e.centred = true;
-    e.pickerTag = QLatin1String(tag);
-    return e;
-}
-
-QVector<Edit> edits() {
-    Edit note = edit("txtNote", QStringLiteral("Note:"), 68, 530, 898);
-    note.captionLeft = true;
-    Edit copy = edit("txtCopia", QStringLiteral("Copia digitale atto o scrittura:"), 76, 599, 696);
-    copy.focusLook = false;  // the digital-copy field keeps the platform's look
+QVector<RecordWindowSpec::Edit> edits() {
     return {
         edit("txtAtto", QStringLiteral("Atto o scrittura:"), 236, 110, 490),
         edit("txtTipologia", QStringLiteral("Tipologia:"), 736, 110, 230),
         edit("txtLuogo", QStringLiteral("Luogo stipula:"), 236, 158, 210),
-        dateField("txtDataSti", QStringLiteral("Data stipula:"), 456, 158, "datasti"),
+        dateField("txtDataSti", QStringLiteral("Data stipula:"), 456, 158, 150, "datasti"),
         edit("txtUfficio", QStringLiteral("Ufficio territoriale:"), 616, 158, 190),
-        dateField("txtDataReg", QStringLiteral("Data registrazione:"), 816, 158, "datareg_atto"),
+        dateField("txtDataReg", QStringLiteral("Data registrazione:"), 816, 158, 150, "datareg_atto"),
         edit("txtCodice", QStringLiteral("Codice identificativo:"), 236, 206, 370),
         edit("txtDurata", QStringLiteral("Durata:"), 616, 206, 190),
-        dateField("txtDataSca", QStringLiteral("Data scadenza:"), 816, 206, "datasca_atto"),
+        dateField("txtDataSca", QStringLiteral("Data scadenza:"), 816, 206, 150, "datasca_atto"),
         edit("txtOggetto", QStringLiteral("Oggetto:"), 28, 254, 938),
         edit("txtPrimo", QStringLiteral("Primo firmatario:"), 28, 302, 266),
         edit("txtDataNasc01", QStringLiteral("Data di nascita:"), 304, 302, 150),
@@ -55,80 +33,6 @@ QVector<Edit> edits() {
         edit("txtModalita", QStringLiteral("Modalit\u00e0 di pagamento:"), 368, 446, 598),
         edit("txtPagine", QStringLiteral("N. pagine:"), 28, 494, 160),
         edit("txtAllegati", QStringLiteral("Allegati:"), 198, 494, 592),
-        note,
-        copy,
-    };
-}
-
-QVector<Shape> shapes() {
-    const QColor white(Qt::white);
-    const QColor steel = QColor::fromRgba(0xFFB0C4DE);
-    const QColor none;
-    auto rect = [](const char* name, QRect g, QColor fill, QColor outline) {
-        Shape s;
-        s.name = QLatin1String(name);
-        s.geometry = g;
-        s.fill = fill;
-        s.outline = outline;
-        return s;
-    };
-    auto picture = [](const char* name, QRect g, const char* icon, bool background) {
-        Shape s;
-        s.name = QLatin1String(name);
-        s.geometry = g;
-        s.icon = QLatin1String(icon);
-        s.background = background;
-        return s;
-    };
-    return {
-        rect("shpContainer", QRect(8, 4, 979, 684), QColor::fromRgba(0xFFF5F8FC), steel),
-        rect("shpBody", QRect(16, 84, 962, 480), QColor::fromRgba(0xFFE6EEF7), steel),
-        // The six white groups of the tool bar.
-        rect("shpNuovo", QRect(16, 12, 220, 64), white, steel),
-        rect("shpStampa", QRect(244, 12, 80, 64), white, steel),
-        rect("shpAnteprima", QRect(332, 12, 80, 64), white, steel),
-        rect("shpRecord", QRect(420, 12, 298, 64), white, steel),
-        rect("shpRiepiloghi", QRect(726, 12, 116, 64), white, steel),
-        rect("shpEsci", QRect(850, 12, 128, 64), white, steel),
-        // The digital-copy strip.
-        rect("bkgCopia", QRect(16, 568, 962, 68), QColor::fromRgba(0xFFD6DCE1), white),
-        rect("shpCopia", QRect(24, 574, 946, 56), white, none),
-        picture("icoCopia", QRect(34, 592, 34, 34), "copia", true),
-        picture("icoDaRegistrare", QRect(822, 493, 22, 22), "daregistrare", true),
-        // Decoration only: hovering over it leaves the status text alone.
-        picture("icoDiploma", QRect(28, 92, 196, 136), "diploma", false),
-    };
-}
-
-QVector<Tool> tools() {
-    auto tool = [](const char* name, const char* icon, const QString& hint, int left, int width = 48) {
-        return Tool{QLatin1String(name), QLatin1String(icon), hint, QRect(left, 20, width, 48)};
-    };
-    const QString checkHint = QStringLiteral("Controlla il codice fiscale.");
-    return {
-        tool("cmdNuovo", "nuovo", QStringLiteral("Predisponi la schermata per l'inserimento di una nuova scheda."), 24),
-        tool("cmdDuplica", "duplica",
-             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati "
-                            "correnti."),
-             76),
-        tool("cmdSalva", "salva", QStringLiteral("Salva la scheda corrente in archivio."), 128),
-        tool("cmdTrova", "trova", QStringLiteral("Trova una scheda in archivio."), 180),
-        tool("cmdFile", "file", QStringLiteral("Allega file alla scheda corrente."), 252, 64),
-        tool("cmdStampa", "stampa", QStringLiteral("Stampa la scheda corrente."), 340, 64),
-        tool("cmdPrimo", "primo", QStringLiteral("Visualizza la prima scheda in archivio."), 428),
-        tool("cmdIndietro", "indietro", QStringLiteral("Visualizza la scheda precedente in archivio."), 480),
-        tool("cmdAvanti", "avanti", QStringLiteral("Visualizza la scheda successiva in archivio."), 610),
-        tool("cmdUltimo", "ultimo", QStringLiteral("Visualizza l'ultima scheda in archivio."), 662),
-        tool("cmdEsporta", "esporta",
-             QStringLiteral("Esporta tutte le schede in archivio in un file di Microsoft Excel."), 734),
-        tool("cmdDaRegistrare", "daregistrare",
-             QStringLiteral("Visualizza il riepilogo degli atti non ancora registrati."), 786),
-        tool("cmdGuida", "guida", QStringLiteral("Visualizza la guida in linea."), 866),
-        tool("cmdEsci", "esci", QStringLiteral("Esci da questa schermata di lavoro."), 918),
-        // The check buttons beside the signatories' tax codes; the same hint
-        // also when the field holds a VAT number.
-        Tool{QStringLiteral("btnCodFisc01"), QStringLiteral("codfisc"), checkHint, QRect(944, 302, 22, 22)},
-        Tool{QStringLiteral("btnCodFisc02"), QStringLiteral("codfisc"), checkHint, QRect(944, 350, 22, 22)},
     };
 }
 
@@ -136,8 +40,8 @@ QVector<Tool> tools() {
 // takes Return as its own key: the signing date, the registration date, the
 // expiry date and the copy. The check box between the enclosures and the
 // notes is passed over.
-QVector<QPair<QString, QString>> enterChain() {
-    const QStringList runs[] = {
+QVector<QStringList> enterRuns() {
+    return {
         {"txtAtto", "txtTipologia", "txtLuogo", "txtDataSti"},
         {"txtUfficio", "txtDataReg"},
         {"txtCodice", "txtDurata", "txtDataSca"},
@@ -145,10 +49,16 @@ QVector<QPair<QString, QString>> enterChain() {
          "txtLuogoNasc02", "txtCodFisc02", "txtSoggetti", "txtImporto", "txtCauzione", "txtModalita", "txtPagine",
          "txtAllegati", "txtNote", "txtCopia"},
     };
-    QVector<QPair<QString, QString>> chain;
-    for (const QStringList& run : runs)
-        for (int i = 0; i + 1 < run.size(); ++i) chain.append({run.at(i), run.at(i + 1)});
-    return chain;
+}
+
+// The check buttons beside the signatories' tax codes; the same hint also
+// when the field holds a VAT number.
+QVector<RecordWindowSpec::Tool> checkButtons() {
+    const QString hint = QStringLiteral("Controlla il codice fiscale.");
+    return {
+        {QStringLiteral("btnCodFisc01"), QStringLiteral("codfisc"), hint, QRect(944, 302, 22, 22)},
+        {QStringLiteral("btnCodFisc02"), QStringLiteral("codfisc"), hint, QRect(944, 350, 22, 22)},
+    };
 }
 
 QStringList helpParagraphs() {
@@ -193,33 +103,20 @@ QStringList helpParagraphs() {
 }  // namespace
 
 RecordWindowSpec attiWindowSpec() {
-    RecordWindowSpec spec;
-    spec.caption = QStringLiteral(" Tessarin - Rere z Adiriridu");
-    spec.helpTitle = QStringLiteral("Applicazione Rere z Adiriridu.");
-    spec.helpParagraphs = helpParagraphs();
-    spec.focusLook = RecordWindowSpec::FocusLook::StyleBackground;
-    spec.shapes = shapes();
-    spec.edits = edits();
-    spec.enterChain = enterChain();
-    spec.tools = tools();
-    spec.positionLabel = QRect(532, 32, 74, 24);
-    spec.hints = {
-        {QStringLiteral("txtDataSti"), msg::kDatePickerHint},
-        {QStringLiteral("txtDataReg"), msg::kDatePickerHint},
-        {QStringLiteral("txtDataSca"), msg::kDatePickerHint},
-        {QStringLiteral("chkDaRegistrare"),
-         QStringLiteral("Spunta questa casella per indicare che l'atto non \u00e8 stato ancora registrato.")},
-        {QStringLiteral("btnCancella"), QStringLiteral("Cancella il percorso del file allegato alla scheda corrente.")},
-        {QStringLiteral("btnSfoglia"), QStringLiteral("Seleziona il file da allegare alla scheda corrente.")},
-        {QStringLiteral("btnApri"), QStringLiteral("Apri il file allegato alla scheda corrente.")},
-    };
-    // The large emblem and the status strip leave the status text as it is.
-    spec.neither = {QStringLiteral("icoDiploma"), QStringLiteral("shpInfo")};
-    spec.clearButton = QStringLiteral("btnCancella");
-    spec.clearGeometry = QRect(776, 599, 22, 22);
-    spec.browseGeometry = QRect(804, 595, 78, 26);
-    spec.openGeometry = QRect(888, 595, 78, 26);
-    spec.flagText = QStringLiteral("Da registrare");
-    spec.flagGeometry = QRect(848, 488, 120, 30);
-    return spec;
+    FlagWindowValues v;
+    v.title = QStringLiteral("Rere z Adiriridu");
+    v.helpParagraphs = helpParagraphs();
+    v.edits = edits();
+    v.copyCaption = QStringLiteral("Copia digitale atto o scrittura:");
+    v.enterRuns = enterRuns();
+    v.flagText = QStringLiteral("Da registrare");
+    v.flagGeometry = QRect(848, 488, 120, 30);
+    v.flagHint = QStringLiteral("Spunta questa casella per indicare che l'atto non \u00e8 stato ancora registrato.");
+    v.flagPicture = QStringLiteral("icoDaRegistrare");
+    v.flagPictureGeometry = QRect(822, 493, 22, 22);
+    v.flagIcon = QStringLiteral("daregistrare");
+    v.flagTool = QStringLiteral("cmdDaRegistrare");
+    v.flagToolHint = QStringLiteral("Visualizza il riepilogo degli atti non ancora registrati.");
+    v.extraTools = checkButtons();
+    return flagWindowSpec(deedsRegister(), v);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/RecordWindow.h"
+#include "common/ui/RecordWindowSpec.h"
 
 // The deeds record window as the shared record window builds it: layout of
 // the 26 edits, tool bar with the two check buttons, style-background look,

@@ -24,18 +24,6 @@ const QStringList kTaxCodeFields = {QStringLiteral("txtCodFisc01"), QStringLiter
 TfrmAtti::TfrmAtti(AppContext& ctx) : RecordWindow(ctx, deedsRegister(), attiWindowSpec()) {
     formats::apply();
 
-    // Tab order of the panel: the edits in record order, the check box
-    // between the enclosures and the notes, the strip's buttons after the copy.
-    QStringList order;
-    for (const FieldDef& f : description().fields) {
-        if (f.role != FieldRole::Edit) continue;
-        if (f.component == QLatin1String("txtNote")) order << description().flagComponent;
-        order << f.component;
-    }
-    order << QStringLiteral("btnSfoglia") << QStringLiteral("btnApri");
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(findChild<QWidget*>(order.at(i)), findChild<QWidget*>(order.at(i + 1)));
-
     for (const QString& name : kTaxCodeFields) edit(name)->installEventFilter(this);
 
     onTool(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
@@ -44,10 +32,6 @@ TfrmAtti::TfrmAtti(AppContext& ctx) : RecordWindow(ctx, deedsRegister(), attiWin
     onTool(QStringLiteral("cmdDaRegistrare"), [this] { cmdDaRegistrareClick(); });
     onTool(QStringLiteral("btnCodFisc01"), [this] { btnCodFisc01Click(); });
     onTool(QStringLiteral("btnCodFisc02"), [this] { btnCodFisc02Click(); });
-}
-
-QString TfrmAtti::archivePath() const {
-    return m_ctx.path(m_reg.archiveFile);
 }
 
 void TfrmAtti::cmdTrovaClick() {

@@ -11,8 +11,6 @@ class TfrmAtti : public RecordWindow {
 public:
     explicit TfrmAtti(AppContext& ctx);
 
-    QString archivePath() const override;
-
     void cmdTrovaClick();
     void cmdStampaClick();
     void cmdEsportaClick();

@@ -8,8 +8,10 @@ namespace {
 using Edit = RecordWindowSpec::Edit;
 using Shape = RecordWindowSpec::Shape;
 using Tool = RecordWindowSpec::Tool;
+using recordspec::box;
+using recordspec::edit;
+using recordspec::picture;
 
-constexpr int kEditHeight = 22;
 constexpr int kToolTop = 22;
 constexpr int kToolSize = 40;
 
@@ -20,23 +22,12 @@ constexpr int kRight = 514, kRightWidth = 445;
 constexpr int kRow1 = 140, kRow2 = 190, kRow3 = 240, kRow4 = 290, kRow5 = 340;
 constexpr int kRowSender1 = 442, kRowSender2 = 492;
 
-Edit edit(const char* name, const QString& caption, int left, int top, int width) {
-    Edit e;
-    e.name = QLatin1String(name);
-    e.caption = caption;
-    e.geometry = QRect(left, top, width, kEditHeight);
-    return e;
-}
-
 QVector<Edit> edits() {
     Edit number = edit("txtNumero", QStringLiteral("N. protocollo:"), kLeft, kRow1, 190);
     number.centred = true;
-    Edit date = edit("txtDataReg", QStringLiteral("Data registrazione:"), 244, kRow1, 238);
-    date.centred = true;
-    date.pickerTag = QStringLiteral("datareg");
     return {
         number,
-        date,
+        recordspec::dateField("txtDataReg", QStringLiteral("Data registrazione:"), 244, kRow1, 238, "datareg"),
         edit("txtUfficio", QStringLiteral("Ufficio:"), kLeft, kRow2, 218),
         edit("txtOperatore", QStringLiteral("Operatore:"), 266, kRow2, 216),
         edit("txtCategoria", QStringLiteral("Categoria:"), kLeft, kRow3, kLeftWidth),
@@ -57,43 +48,29 @@ QVector<Edit> edits() {
 }
 
 QVector<Shape> shapes() {
-    auto rect = [](const char* name, QRect g, QRgb fill, QRgb outline) {
-        Shape s;
-        s.name = QLatin1String(name);
-        s.geometry = g;
-        s.fill = QColor::fromRgba(fill);
-        s.outline = QColor::fromRgba(outline);
-        return s;
-    };
-    auto picture = [](const char* name, QRect g, const char* icon, bool background) {
-        Shape s;
-        s.name = QLatin1String(name);
-        s.geometry = g;
-        s.icon = QLatin1String(icon);
-        s.background = background;
-        return s;
-    };
-    const QRgb white = 0xFFFFFFFF, bar = 0xFFE6EDF7, barLine = 0xFFA9BCD6, body = 0xFFF3F6FA;
-    const QRgb section = 0xFFFFFFFF, sectionLine = 0xFFB0C4DE, strip = 0xFF4A7EC8;
+    const QColor white = QColor::fromRgba(0xFFFFFFFF), bar = QColor::fromRgba(0xFFE6EDF7);
+    const QColor barLine = QColor::fromRgba(0xFFA9BCD6), body = QColor::fromRgba(0xFFF3F6FA);
+    const QColor section = QColor::fromRgba(0xFFFFFFFF), sectionLine = QColor::fromRgba(0xFFB0C4DE);
+    const QColor strip = QColor::fromRgba(0xFF4A7EC8);
     return {
-        rect("shpContainer", QRect(8, 8, 979, 676), white, 0xFFC8D3E0),
-        rect("shpPulsanti01", QRect(16, 16, 104, 52), bar, barLine),
-        rect("shpPulsanti02", QRect(130, 16, 200, 52), bar, barLine),
-        rect("shpPulsanti03", QRect(340, 16, 288, 52), bar, barLine),
-        rect("shpPulsanti04", QRect(638, 16, 104, 52), bar, barLine),
-        rect("shpPulsanti05", QRect(857, 16, 56, 52), bar, barLine),
-        rect("shpPulsanti06", QRect(923, 16, 56, 52), bar, barLine),
-        rect("shpBody", QRect(16, 76, 963, 554), body, barLine),
-        rect("bkgSez01", QRect(24, 84, 470, 290), section, sectionLine),
-        rect("bkgSez02", QRect(502, 84, 469, 290), section, sectionLine),
-        rect("bkgSez03", QRect(24, 386, 470, 140), section, sectionLine),
-        rect("bkgSez04", QRect(502, 386, 469, 140), section, sectionLine),
-        rect("sfoSez01", QRect(24, 84, 470, 26), strip, strip),
-        rect("sfoSez02", QRect(502, 84, 469, 26), strip, strip),
-        rect("sfoSez03", QRect(24, 386, 470, 26), strip, strip),
-        rect("sfoSez04", QRect(502, 386, 469, 26), strip, strip),
-        rect("bkgTipo", QRect(kLeft, 278, kLeftWidth, 84), 0xFFF8F8EC, 0xFFD8D8B8),
-        rect("shpSez05", QRect(24, 538, 947, 84), section, sectionLine),
+        box("shpContainer", QRect(8, 8, 979, 676), white, QColor::fromRgba(0xFFC8D3E0)),
+        box("shpPulsanti01", QRect(16, 16, 104, 52), bar, barLine),
+        box("shpPulsanti02", QRect(130, 16, 200, 52), bar, barLine),
+        box("shpPulsanti03", QRect(340, 16, 288, 52), bar, barLine),
+        box("shpPulsanti04", QRect(638, 16, 104, 52), bar, barLine),
+        box("shpPulsanti05", QRect(857, 16, 56, 52), bar, barLine),
+        box("shpPulsanti06", QRect(923, 16, 56, 52), bar, barLine),
+        box("shpBody", QRect(16, 76, 963, 554), body, barLine),
+        box("bkgSez01", QRect(24, 84, 470, 290), section, sectionLine),
+        box("bkgSez02", QRect(502, 84, 469, 290), section, sectionLine),
+        box("bkgSez03", QRect(24, 386, 470, 140), section, sectionLine),
+        box("bkgSez04", QRect(502, 386, 469, 140), section, sectionLine),
+        box("sfoSez01", QRect(24, 84, 470, 26), strip, strip),
+        box("sfoSez02", QRect(502, 84, 469, 26), strip, strip),
+        box("sfoSez03", QRect(24, 386, 470, 26), strip, strip),
+        box("sfoSez04", QRect(502, 386, 469, 26), strip, strip),
+        box("bkgTipo", QRect(kLeft, 278, kLeftWidth, 84), QColor::fromRgba(0xFFF8F8EC), QColor::fromRgba(0xFFD8D8B8)),
+        box("shpSez05", QRect(24, 538, 947, 84), section, sectionLine),
         picture("icoCopia", QRect(36, 560, 44, 44), "copia", true),
         picture("icoBuste", QRect(28, 86, 22, 22), "busta", false),
         picture("icoDocumento", QRect(506, 86, 22, 22), "documento", false),
@@ -128,20 +105,15 @@ QVector<Tool> tools() {
     };
 }
 
-QVector<QPair<QString, QString>> enterChain() {
-    const char* const chain[][2] = {
-        {"txtNumero", "txtDataReg"},           {"txtUfficio", "txtOperatore"},
-        {"txtOperatore", "txtCategoria"},      {"txtCategoria", "txtCollocazione"},
-        {"txtCollocazione", "txtOggetto"},     {"txtOggetto", "txtDataSpe"},
-        {"txtDataSpe", "txtDataRic"},          {"txtDataRic", "txtFormato"},
-        {"txtFormato", "txtPagine"},           {"txtPagine", "txtRiferimenti"},
-        {"txtRiferimenti", "txtNote"},         {"txtNote", "txtMittente"},
-        {"txtMittente", "txtRecapitoMit"},     {"txtRecapitoMit", "txtDestinatario"},
-        {"txtDestinatario", "txtRecapitoDes"}, {"txtRecapitoDes", "txtCopia"},
+// Two runs: the number leads to the registration date; from the office on,
+// Return goes through the rest of the record to the digital copy.
+QVector<QStringList> enterRuns() {
+    return {
+        {"txtNumero", "txtDataReg"},
+        {"txtUfficio", "txtOperatore", "txtCategoria", "txtCollocazione", "txtOggetto", "txtDataSpe", "txtDataRic",
+         "txtFormato", "txtPagine", "txtRiferimenti", "txtNote", "txtMittente", "txtRecapitoMit", "txtDestinatario",
+         "txtRecapitoDes", "txtCopia"},
     };
-    QVector<QPair<QString, QString>> links;
-    for (const auto& link : chain) links.append({QLatin1String(link[0]), QLatin1String(link[1])});
-    return links;
 }
 
 RecordWindowSpec build() {
@@ -152,7 +124,7 @@ RecordWindowSpec build() {
     s.focusLook = RecordWindowSpec::FocusLook::Glow;
     s.shapes = shapes();
     s.edits = edits();
-    s.enterChain = enterChain();
+    s.enterChain = recordspec::chain(enterRuns());
     s.tools = tools();
     s.positionLabel = QRect(444, 28, 80, 28);
     s.hints = {

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/RecordWindow.h"
+#include "common/ui/RecordWindowSpec.h"
 
 // The mail record window's layout, tool bar, hints, Enter chain and help.
 const RecordWindowSpec& protocolloWindowSpec();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/RecordWindow.h"
+#include "common/ui/RecordWindowSpec.h"
 
 // The other-documents record window as the shared record window builds it:
 // layout of the 22 edits, tool bar, style-background look, the three Enter

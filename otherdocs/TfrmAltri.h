@@ -10,8 +10,6 @@ class TfrmAltri : public RecordWindow {
 public:
     explicit TfrmAltri(AppContext& ctx);
 
-    QString archivePath() const override;
-
     void cmdTrovaClick();
     void cmdDaCompletareClick();
     void cmdStampaClick();

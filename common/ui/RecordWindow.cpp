@@ -211,7 +211,22 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
     onTool(QStringLiteral("cmdFile"), [this] { cmdFileClick(); });
     onTool(QStringLiteral("cmdGuida"), [this] { cmdGuidaClick(); });
     onTool(QStringLiteral("cmdEsci"), [this] { cmdEsciClick(); });
+
+    if (spec.tabInRecordOrder) setRecordTabOrder();
 }
+
+void RecordWindow::setRecordTabOrder() {
+    QStringList order;
+    for (const FieldDef& f : m_reg.fields) {
+        if (f.role != FieldRole::Edit) continue;
+        if (f.component == QLatin1String("txtNote") && !m_reg.flagComponent.isEmpty()) order << m_reg.flagComponent;
+        order << f.component;
+    }
+    order << QStringLiteral("btnSfoglia") << QStringLiteral("btnApri");
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(find<QWidget>(order.at(i)), find<QWidget>(order.at(i + 1)));
+}
+
+QString RecordWindow::archivePath() const { return m_ctx.path(m_reg.archiveFile); }
 
 void RecordWindow::onTool(const QString& name, std::function<void()> action) {
     auto* b = qobject_cast<PictureButton*>(tool(name));

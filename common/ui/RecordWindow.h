@@ -13,6 +13,7 @@
 #include "common/RecordCycle.h"
 #include "common/RecordForm.h"
 #include "common/RegisterDescription.h"
+#include "common/ui/RecordWindowSpec.h"
 
 class EnterChain;
 class HintLine;
@@ -20,57 +21,6 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 struct AppContext;
-
-// What a register's record window declares: its layout, focus look, Enter
-// chain, hints and tool bar. The shared window builds the rest from it.
-struct RecordWindowSpec {
-    enum class FocusLook { Glow, StyleBackground };
-
-    struct Edit {
-        QString name;        // "txtNumero"
-        QString caption;     // caption text above the edit (or to its left when captionLeft)
-        QRect geometry;      // inside panContainer: left, top, width, height
-        bool centred = false;
-        bool captionLeft = false;
-        QString pickerTag;   // non-empty for a picker-bound date field
-        bool focusLook = true;
-    };
-    struct Tool {
-        QString name;   // "cmdNuovo"
-        QString icon;   // toolicons name
-        QString hint;
-        QRect geometry;
-    };
-    struct Shape {  // decorative rectangle or picture of the background
-        QString name;
-        QRect geometry;
-        QColor fill;
-        QColor outline;
-        bool background = true;  // clears the hint line; false: leaves it
-        QString icon;            // draws this picture instead of a rectangle
-    };
-
-    QString caption;           // window caption
-    QString helpTitle;
-    QStringList helpParagraphs;
-    FocusLook focusLook = FocusLook::Glow;
-    QVector<Shape> shapes;     // drawn in order, beneath everything else
-    QVector<Edit> edits;       // record edits (txtCopia included)
-    QVector<QPair<QString, QString>> enterChain;  // from -> to
-    QVector<Tool> tools;
-    QRect positionLabel;       // lblPosizione
-    QHash<QString, QString> hints;  // other components with a hint (txtDataReg, btnSfoglia...)
-    QStringList neither;            // components that leave the hint line
-    QString clearButton;            // "imgCancella01" or "btnCancella"
-    QRect clearGeometry, browseGeometry, openGeometry;
-    // The kind control: radio buttons (name, text, geometry) or a check box.
-    QVector<QPair<QString, QRect>> kindGeometry;
-    QString kindPanel;              // a panel holding the radio buttons (background)
-    QRect kindPanelGeometry;
-    QString flagText;               // check box text, e.g. "Da registrare"
-    QRect flagGeometry;
-    QStringList hiddenLabels;       // extra hidden labels, e.g. "lblFile", "lblInizio"
-};
 
 // The record window shared by the three registers: the cycle of new, save,
 // browse, fill and duplicate on the register's archive, the focus look, the
@@ -95,8 +45,9 @@ public:
     QLineEdit* edit(const QString& name) const;
     QLabel* panInfo() const { return m_panInfo; }
 
-    // The register's archive path.
-    virtual QString archivePath() const = 0;
+    // The register's archive path: its fixed archive file in the program
+    // folder; a register without one overrides it.
+    virtual QString archivePath() const;
 
     void subNuovoRecord();
     void cmdSalvaClick();
@@ -128,6 +79,7 @@ protected:
 
 private:
     void build(const RecordWindowSpec& spec);
+    void setRecordTabOrder();
     template <typename T>
     T* find(const QString& name) const;
 

@@ -1,0 +1,50 @@
+#include "common/ui/RecordWindowSpec.h"
+
+namespace recordspec {
+
+namespace {
+constexpr int kEditHeight = 22;
+}
+
+RecordWindowSpec::Edit edit(const QString& name, const QString& caption, int left, int top, int width) {
+    RecordWindowSpec::Edit e;
+    e.name = name;
+    e.caption = caption;
+    e.geometry = QRect(left, top, width, kEditHeight);
+    return e;
+}
+
+RecordWindowSpec::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
+                                 const QString& tag) {
+    RecordWindowSpec::Edit e = edit(name, caption, left, top, width);
+    e.centred = true;
+    e.pickerTag = tag;
+    return e;
+}
+
+RecordWindowSpec::Shape box(const QString& name, const QRect& geometry, const QColor& fill, const QColor& outline) {
+    RecordWindowSpec::Shape s;
+    s.name = name;
+    s.geometry = geometry;
+    s.fill = fill;
+    s.outline = outline;
+    return s;
+}
+
+RecordWindowSpec::Shape picture(const QString& name, const QRect& geometry, const QString& icon, bool background) {
+    RecordWindowSpec::Shape s;
+    s.name = name;
+    s.geometry = geometry;
+    s.icon = icon;
+    s.background = background;
+    return s;
+}
+
+QVector<QPair<QString, QString>> chain(const QVector<QStringList>& runs) {
+    QVector<QPair<QString, QString>> links;
+    for (const QStringList& run : runs)
+        for (int i = 0; i + 1 < run.size(); ++i) links.append({run.at(i), run.at(i + 1)});
+    return links;
+}
+
+}  // namespace recordspec
