@@ -12,7 +12,3 @@ void TfrmExpAtti::open(AppContext& ctx, QWidget* owner) {
     auto window = std::make_unique<TfrmExpAtti>(ctx, owner);
     window->exec();
 }
-
-QString TfrmExpAtti::archivePath() const {
-    return m_ctx.path(m_reg.archiveFile);
-}

@@ -1,17 +1,14 @@
 #include "mail/TfrmRiepProtocollo.h"
 
-#include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
-#include <QTableView>
 #include <memory>
 
 #include "common/Clock.h"
 #include "common/RecordGridModel.h"
 #include "common/RegisterDescription.h"
+#include "common/ui/ExportFrame.h"
 #include "common/ui/ExportPictures.h"
 #include "common/ui/HintLine.h"
 #include "common/ui/PictureButton.h"
@@ -30,9 +27,8 @@ const QString kDesignText = QStringLiteral("Riepilogo documenti protocollati in 
 const QString kHintData = QStringLiteral("Indica una data nel formato gg/mm/aaa.");
 const QString kHintTrova =
     QStringLiteral("Visualizza il riepilogo dei documenti protocollati nell'intervallo di tempo selezionato.");
-const QString kHintEsporta = QStringLiteral("Esporta l'archivio in formato Microsoft Excel.");
-const QString kHintGuida = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
-const QString kHintEsci = QStringLiteral("Esci da questo ambiente di lavoro.");
+
+const ExportFrameLayout kLayout{QSize(953, 620), QSize(924, 588), QRect(8, 81, 908, 457), 546};
 
 const QString kHelpTitle = QStringLiteral("Riepilogo protocollo per intervallo di tempo.");
 const QStringList kHelp = {
@@ -46,13 +42,6 @@ const QStringList kHelp = {
                    "schede, il quale si apre immediatamente rispondendo s\u00ec alla domanda che segue."),
     QStringLiteral("A questo punto non resta che salvare il file sul disco con il nome che si preferisce."),
 };
-
-PictureButton* picture(const QString& name, const QString& icon, QWidget* parent, const QRect& geometry) {
-    auto* b = new PictureButton(toolicons::icon(icon, geometry.width()), parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
 
 QLineEdit* dateEdit(const QString& name, QWidget* parent, int x) {
     auto* e = new QLineEdit(parent);
@@ -78,82 +67,39 @@ TfrmRiepProtocollo::TfrmRiepProtocollo(AppContext& ctx, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmRiepProtocollo"));
     setWindowTitle(kCaption);
-    setFixedSize(953, 620);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEE, 0xED, 0xED));
-    setPalette(pal);
+    ExportFrame frame(this, kLayout);
 
-    auto* panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setGeometry((953 - 924) / 2, (620 - 588) / 2, 924, 588);
-
-    auto* shpSfondo = new ShapeWidget(Qt::white, QColor(0xC8, 0xC8, 0xC8), panContainer);
-    shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
-    shpSfondo->setGeometry(8, 8, 908, 65);
-
-    auto* icoBuste = new ShapeWidget(QColor(), QColor(), shpSfondo);
+    auto* icoBuste = new ShapeWidget(QColor(), QColor(), frame.shpSfondo);
     icoBuste->setObjectName(QStringLiteral("icoBuste"));
     icoBuste->setPicture(exportpictures::envelopes(48));
     icoBuste->setGeometry(8, 8, 48, 48);
 
-    auto* sfoSez01 = new ShapeWidget(QColor(0xA1, 0xBA, 0xEA), QColor(0xA1, 0xBA, 0xEA), shpSfondo);
+    auto* sfoSez01 = new ShapeWidget(QColor(0xA1, 0xBA, 0xEA), QColor(0xA1, 0xBA, 0xEA), frame.shpSfondo);
     sfoSez01->setObjectName(QStringLiteral("sfoSez01"));
     sfoSez01->setGeometry(64, 8, 544, 48);
     caption(QStringLiteral("lblCampo001"), QStringLiteral("Protocollati dalla data:"), sfoSez01, 8, 152);
     m_txtDataInizio = dateEdit(QStringLiteral("txtDataInizio"), sfoSez01, 162);
     caption(QStringLiteral("Label1"), QStringLiteral("alla data:"), sfoSez01, 292, 62);
     m_txtDataFine = dateEdit(QStringLiteral("txtDataFine"), sfoSez01, 356);
-    PictureButton* cmdTrova = picture(QStringLiteral("cmdTrova"), QStringLiteral("trova"), sfoSez01, {494, 4, 40, 40});
-
-    auto* icoHand = new ShapeWidget(QColor(), QColor(), shpSfondo);
-    icoHand->setObjectName(QStringLiteral("icoHand"));
-    icoHand->setPicture(exportpictures::pointingHand(48));
-    icoHand->setGeometry(684, 8, 48, 48);
-    PictureButton* cmdEsporta =
-        picture(QStringLiteral("cmdEsporta"), QStringLiteral("esporta"), shpSfondo, {740, 8, 48, 48});
-    PictureButton* cmdGuida = picture(QStringLiteral("cmdGuida"), QStringLiteral("guida"), shpSfondo, {796, 8, 48, 48});
-    PictureButton* cmdEsci = picture(QStringLiteral("cmdEsci"), QStringLiteral("esci"), shpSfondo, {852, 8, 48, 48});
+    auto* cmdTrova = new PictureButton(toolicons::icon(QStringLiteral("trova"), 40), sfoSez01);
+    cmdTrova->setObjectName(QStringLiteral("cmdTrova"));
+    cmdTrova->setGeometry(494, 4, 40, 40);
 
     m_model = new RecordGridModel(mailRegister(), this);
-    m_grid = makeRecordGrid(m_model, panContainer);
-    m_grid->setGeometry(8, 81, 908, 457);
-
-    auto* shpInfo = new ShapeWidget(QColor(0x6A, 0x5A, 0xCD), QColor(), panContainer);
-    shpInfo->setObjectName(QStringLiteral("shpInfo"));
-    shpInfo->setGeometry(8, 546, 908, 32);
-    m_panInfo = new QLabel(kDesignText, panContainer);
-    m_panInfo->setObjectName(QStringLiteral("panInfo"));
-    m_panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    m_panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    m_panInfo->setWordWrap(false);
-    m_panInfo->setGeometry(14, 552, 896, 22);
-
-    m_hints = new HintLine(this, m_panInfo);
+    frame.finish(m_model, kDesignText);
+    m_grid = frame.grid;
+    m_panInfo = frame.panInfo;
+    m_hints = frame.hints;
     m_hints->setHint(m_txtDataInizio, kHintData);
     m_hints->setHint(m_txtDataFine, kHintData);
     m_hints->setHint(cmdTrova, kHintTrova);
-    m_hints->setHint(cmdEsporta, kHintEsporta);
-    m_hints->setHint(cmdGuida, kHintGuida);
-    m_hints->setHint(cmdEsci, kHintEsci);
-    for (QWidget* w : {static_cast<QWidget*>(panContainer), static_cast<QWidget*>(shpSfondo),
-                       static_cast<QWidget*>(sfoSez01), static_cast<QWidget*>(shpInfo), static_cast<QWidget*>(m_grid),
-                       static_cast<QWidget*>(m_grid->horizontalHeader())})
-        m_hints->setBackground(w);
+    m_hints->setBackground(sfoSez01);
     m_hints->setNeither(icoBuste);
-    m_hints->setNeither(icoHand);
     m_hints->install();
 
-    auto handler = [this](void (TfrmRiepProtocollo::*fn)()) {
-        return [this, fn] { guarded(*m_ctx.prompter, [this, fn] { (this->*fn)(); }); };
-    };
-    connect(cmdTrova, &PictureButton::clicked, this, handler(&TfrmRiepProtocollo::cmdTrovaClick));
-    connect(cmdEsporta, &PictureButton::clicked, this, handler(&TfrmRiepProtocollo::cmdEsportaClick));
-    connect(cmdGuida, &PictureButton::clicked, this, handler(&TfrmRiepProtocollo::cmdGuidaClick));
-    connect(cmdEsci, &PictureButton::clicked, this, [this] { cmdEsciClick(); });
-
-    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    connect(cmdTrova, &PictureButton::clicked, this, [this] { guarded(*m_ctx.prompter, [this] { cmdTrovaClick(); }); });
+    frame.onPictures(
+        ctx, [this] { cmdEsportaClick(); }, [this] { cmdGuidaClick(); }, [this] { cmdEsciClick(); });
     formCreate();
 }
 

@@ -12,7 +12,3 @@ void TfrmExpAltri::open(AppContext& ctx, QWidget* owner) {
     auto window = std::make_unique<TfrmExpAltri>(ctx, owner);
     window->exec();
 }
-
-QString TfrmExpAltri::archivePath() const {
-    return m_ctx.path(m_reg.archiveFile);
-}

@@ -8,7 +8,4 @@ public:
     explicit TfrmExpAltri(AppContext& ctx, QWidget* owner = nullptr);
     // Creates the window owned by `owner`, shows it modally and destroys it.
     static void open(AppContext& ctx, QWidget* owner);
-
-protected:
-    QString archivePath() const override;
 };

@@ -25,8 +25,9 @@ public:
     void cmdEsciClick();
 
 protected:
-    // The archive the grid shows.
-    virtual QString archivePath() const = 0;
+    // The archive the grid shows: the register's fixed archive file in the
+    // program folder; a register without one overrides it.
+    virtual QString archivePath() const;
     void showEvent(QShowEvent* e) override;
     void reject() override;
 
