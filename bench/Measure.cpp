@@ -1,0 +1,68 @@
+#include "bench/Measure.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace measure {
+namespace {
+qint64 procField(const char* file, const QByteArray& key, qint64 unit) {
+    QFile f(QString::fromLatin1(file));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (!line.startsWith(key)) continue;
+        const QByteArray value = line.mid(key.size()).trimmed();
+        return value.split(' ').first().toLongLong() * unit;
+    }
+    return -1;
+}
+}  // namespace
+
+double timeMs(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(QVector<double> values) {
+    if (values.isEmpty()) return 0;
+    std::sort(values.begin(), values.end());
+    const int n = int(values.size());
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+qint64 readSequentially(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + path.toStdString());
+    std::vector<char> buffer(4 << 20);
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        total += n;
+    }
+    ::close(fd);
+    return total;
+}
+
+qint64 residentBytes() { return procField("/proc/self/status", "VmRSS:", 1024); }
+qint64 peakBytes() { return procField("/proc/self/status", "VmHWM:", 1024); }
+
+bool resetPeak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    return f.write("5") == 1;
+}
+
+qint64 bytesRead() { return procField("/proc/self/io", "rchar:", 1); }
+
+QString megabytes(qint64 bytes) { return QString::number(double(bytes) / 1e6, 'f', 1) + QStringLiteral(" MB"); }
+
+}  // namespace measure

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <functional>
+
+// Clocks, process memory and the machine's limit for the benchmarks.
+namespace measure {
+
+// Milliseconds taken by `work`.
+double timeMs(const std::function<void()>& work);
+double median(QVector<double> values);
+
+// Reads the file from the first byte to the last into one reused buffer of
+// the archive scan's block size: the least work any pass over the archive
+// can do. Returns the bytes read.
+qint64 readSequentially(const QString& path);
+
+// From /proc/self/status, in bytes.
+qint64 residentBytes();  // VmRSS
+qint64 peakBytes();      // VmHWM
+// Lowers the peak to the current resident size, so the next peakBytes()
+// tells the peak of what ran in between.
+bool resetPeak();
+// Bytes this process has read through read-like system calls (/proc/self/io rchar).
+qint64 bytesRead();
+
+QString megabytes(qint64 bytes);
+
+}  // namespace measure

@@ -1,0 +1,144 @@
+#include "bench/Operations.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <memory>
+
+#include "bench/Measure.h"
+#include "common/RecordForm.h"
+#include "common/RecordGridModel.h"
+#include "common/ui/RecordGrid.h"
+#include "common/ui/RecordListWindow.h"
+#include "deeds/TfrmDaRegistrare.h"
+#include "deeds/TfrmExpAtti.h"
+#include "mail/TfrmExpProtocollo.h"
+#include "mail/TfrmRiepProtocollo.h"
+#include "otherdocs/TfrmDaCompletare.h"
+#include "otherdocs/TfrmExpAltri.h"
+
+namespace ops {
+namespace {
+
+std::unique_ptr<RecordListWindow> searchWindow(BenchFolder& folder, benchgen::Register r, const QStringList& criteria) {
+    const RegisterDescription& reg = benchgen::description(r);
+    const QString path = folder.archivePath(r);
+    auto window = std::make_unique<RecordListWindow>(folder.context(), reg, RecordListWindow::Mode::Search,
+                                                     [path] { return path; });
+    window->setTag(reg.tag);
+    for (int i = 0; i < reg.criteria.size() && i < criteria.size(); ++i)
+        window->findChild<QLineEdit*>(reg.criteria.at(i).edit)->setText(criteria.at(i));
+    return window;
+}
+
+std::unique_ptr<ExportWindow> exportWindow(BenchFolder& folder, benchgen::Register r) {
+    switch (r) {
+    case benchgen::Register::Mail: return std::make_unique<TfrmExpProtocollo>(folder.context());
+    case benchgen::Register::Deeds: return std::make_unique<TfrmExpAtti>(folder.context());
+    case benchgen::Register::OtherDocs: return std::make_unique<TfrmExpAltri>(folder.context());
+    }
+    return nullptr;
+}
+
+void checkPrompter(BenchFolder& folder, Runs& runs) {
+    if (!folder.prompter().shown.isEmpty() && runs.problem.isEmpty())
+        runs.problem = QStringLiteral("shown: ") + folder.prompter().shown.join(QLatin1String(" | ")).left(120);
+    folder.prompter().shown.clear();
+}
+
+}  // namespace
+
+Runs limit(const QString& archivePath, int runs) {
+    Runs out;
+    measure::readSequentially(archivePath);  // the page cache holds the file from here on
+    for (int i = 0; i < runs; ++i) out.ms << measure::timeMs([&] { out.items = measure::readSequentially(archivePath); });
+    return out;
+}
+
+Runs search(BenchFolder& folder, benchgen::Register r, const QStringList& criteria, int runs) {
+    Runs out;
+    for (int i = 0; i < runs; ++i) {
+        auto window = searchWindow(folder, r, criteria);
+        out.ms << measure::timeMs([&] { window->btnCercaClick(); });
+        out.items = window->findChild<QListView*>(QStringLiteral("lstRecords"))->model()->rowCount();
+        checkPrompter(folder, out);
+    }
+    return out;
+}
+
+Runs todoList(BenchFolder& folder, benchgen::Register r, int runs) {
+    Runs out;
+    for (int i = 0; i < runs; ++i) {
+        std::unique_ptr<RecordListWindow> window;
+        out.ms << measure::timeMs([&] {
+            if (r == benchgen::Register::Deeds) window = std::make_unique<TfrmDaRegistrare>(folder.context());
+            else window = std::make_unique<TfrmDaCompletare>(folder.context());
+        });
+        out.items = window->findChild<QListView*>(QStringLiteral("lstRecords"))->model()->rowCount();
+        checkPrompter(folder, out);
+    }
+    return out;
+}
+
+Runs loadBackLastLine(BenchFolder& folder, benchgen::Register r, int runs) {
+    Runs out;
+    auto* form = dynamic_cast<RecordForm*>(folder.recordWindow(r));
+    for (int i = 0; i < runs; ++i) {
+        auto window = searchWindow(folder, r, QStringList());
+        window->btnCercaClick();
+        auto* list = window->findChild<QListView*>(QStringLiteral("lstRecords"));
+        const int last = list->model()->rowCount() - 1;
+        if (last < 0) {
+            out.problem = QStringLiteral("empty list");
+            return out;
+        }
+        list->selectionModel()->setCurrentIndex(list->model()->index(last, 0), QItemSelectionModel::ClearAndSelect);
+        form->setText(QStringLiteral("lblPosizione"), QString());
+        out.ms << measure::timeMs([&] { window->lstRecordsDblClick(); });
+        bool ok = false;
+        out.items = form->text(QStringLiteral("lblPosizione")).toLongLong(&ok);
+        if (!ok && out.problem.isEmpty()) out.problem = QStringLiteral("nothing was loaded");
+        checkPrompter(folder, out);
+    }
+    return out;
+}
+
+ExportRuns exportGrid(BenchFolder& folder, benchgen::Register r, int runs) {
+    ExportRuns out;
+    const RegisterDescription& reg = benchgen::description(r);
+    const QString file = folder.context().path(reg.exportFile);
+    const QString path = folder.archivePath(r);
+    for (int i = 0; i < runs; ++i) {
+        auto window = exportWindow(folder, r);
+        RecordGridModel* grid = window->grid();
+        const double fill = measure::timeMs([&] { grid->fillFromArchive(path); });
+        out.fill.items = grid->rowCount();
+        const double write = measure::timeMs([&] {
+            exportRecordGrid(folder.context(), *grid, reg.exportFile, reg.sheetName);
+        });
+        out.writer.items = QFileInfo(file).size();
+        QFile::remove(file);
+        out.fill.ms << fill;
+        out.writer.ms << write;
+        out.both.ms << fill + write;
+        checkPrompter(folder, out.writer);
+    }
+    out.both.items = out.fill.items;
+    return out;
+}
+
+Runs yearSummary(BenchFolder& folder, int runs) {
+    Runs out;
+    for (int i = 0; i < runs; ++i) {
+        TfrmRiepProtocollo window(folder.context());
+        window.findChild<QLineEdit*>(QStringLiteral("txtDataInizio"))->setText(QStringLiteral("01/01/2024"));
+        window.findChild<QLineEdit*>(QStringLiteral("txtDataFine"))->setText(QStringLiteral("31/12/2024"));
+        out.ms << measure::timeMs([&] { window.cmdTrovaClick(); });
+        out.items = window.grid()->rowCount();
+        checkPrompter(folder, out);
+    }
+    return out;
+}
+
+}  // namespace ops

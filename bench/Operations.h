@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+#include "bench/Workload.h"
+
+// The measured operations, each through the windows and cores the program
+// uses. Every run starts from a fresh window; only the operation is timed.
+namespace ops {
+
+struct Runs {
+    QVector<double> ms;
+    qint64 items = -1;  // lines listed, rows filled or bytes written by the last run
+    QString problem;    // set when a run did not do what it should
+};
+
+Runs limit(const QString& archivePath, int runs);
+// The search window's Cerca with the given criteria texts (one per criterion).
+Runs search(BenchFolder& folder, benchgen::Register r, const QStringList& criteria, int runs);
+// Creating a to-do list window that builds its list (deeds and other documents).
+Runs todoList(BenchFolder& folder, benchgen::Register r, int runs);
+// A double click on the last line of a search that listed every record.
+Runs loadBackLastLine(BenchFolder& folder, benchgen::Register r, int runs);
+// The export window's grid fill and the spreadsheet writer over that grid.
+struct ExportRuns {
+    Runs fill, writer, both;
+};
+ExportRuns exportGrid(BenchFolder& folder, benchgen::Register r, int runs);
+// The mail summary over the whole year.
+Runs yearSummary(BenchFolder& folder, int runs);
+
+}  // namespace ops
