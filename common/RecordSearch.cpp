@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Archive.h"
+#include "common/RecordScan.h"
 #include "common/Text.h"
 
 namespace search {
@@ -16,15 +17,17 @@ bool occurs(const QString& criterion, const QString& fieldText) {
 }
 
 Matcher::Matcher(const RegisterDescription& reg, const QStringList& texts) {
-    for (int i = 0; i < reg.criteria.size() && i < texts.size(); ++i)
-        if (isActive(texts[i])) m_tests.append({&reg.field(reg.criteria[i].field), text::lowerAZ(texts[i])});
+    for (int i = 0; i < reg.criteria.size() && i < texts.size(); ++i) {
+        if (!isActive(texts[i])) continue;
+        Test t{&reg.field(reg.criteria[i].field), QByteArray(), false};
+        t.possible = scan::encodeExactly(text::lowerAZ(texts[i]), &t.lowered);
+        m_tests.append(t);
+    }
 }
 
 bool Matcher::matches(const char* record) const {
-    for (const Test& t : m_tests) {
-        const QString value = field::read(record + t.field->offset, t.field->capacity);
-        if (!text::lowerAZ(value).contains(t.lowered)) return false;
-    }
+    for (const Test& t : m_tests)
+        if (!t.possible || !scan::containsFolded(scan::fieldText(record, *t.field), t.lowered)) return false;
     return true;
 }
 
@@ -58,20 +61,53 @@ void sortLines(QStringList& lines) {
     std::stable_sort(lines.begin(), lines.end(), lineLess);
 }
 
+namespace {
+// Hands the lines of a scan to a caller's list, also those read before a
+// failure.
+void appendToList(LineStore& scanned, QStringList& lines) {
+    for (int i = 0; i < scanned.size(); ++i) lines.append(scanned.line(i));
+}
+}  // namespace
+
 void searchArchive(const RegisterDescription& reg, const QString& path, const Matcher& matcher, QStringList& lines) {
+    LineStore scanned;
+    try {
+        searchArchive(reg, path, matcher, scanned);
+    } catch (...) {
+        appendToList(scanned, lines);
+        throw;
+    }
+    appendToList(scanned, lines);
+}
+
+void searchArchive(const RegisterDescription& reg, const QString& path, const Matcher& matcher, LineStore& lines) {
+    const scan::LineBuilder builder(reg);
     Archive archive(path, reg.recordSize);
     archive.scan([&](qint64, const char* record) {
-        if (matcher.matches(record)) lines.append(listLine(reg, record));
+        if (matcher.matches(record)) lines.append(builder, record);
         return true;
     });
     archive.close();
 }
 
 void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, QStringList& lines) {
+    LineStore scanned;
+    try {
+        todoArchive(reg, path, flagField, scanned);
+    } catch (...) {
+        appendToList(scanned, lines);
+        throw;
+    }
+    appendToList(scanned, lines);
+}
+
+void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, LineStore& lines) {
     const FieldDef& flag = reg.field(flagField);
+    const QByteArray yes = text::toCp1252(field::kYes);
+    const scan::LineBuilder builder(reg);
     Archive archive(path, reg.recordSize);
     archive.scan([&](qint64, const char* record) {
-        if (field::read(record + flag.offset, flag.capacity) == field::kYes) lines.append(listLine(reg, record));
+        if (scan::fieldText(record, flag) == yes) lines.append(builder, record);
         return true;
     });
     archive.close();
@@ -79,23 +115,33 @@ void todoArchive(const RegisterDescription& reg, const QString& path, const QStr
 
 void findLoadBack(const RegisterDescription& reg, const QString& path, const QString& chosenLine,
                   std::optional<Found>& found) {
-    const QString wanted = text::trim(chosenLine);
+    // Lines are compared in the archive's code page; a chosen line with a
+    // character the code page cannot hold equals no record's line.
+    QByteArray wanted;
+    const bool possible = scan::encodeExactly(text::trim(chosenLine), &wanted);
+    const scan::LineBuilder builder(reg);
+    QByteArray line;
     Archive archive(path, reg.recordSize);
     archive.scan([&](qint64 index, const char* record) {
-        if (text::trim(listLine(reg, record)) == wanted)
-            found = Found{Record(reg, QByteArray(record, reg.recordSize)), index + 1};
+        if (!possible) return true;
+        line.clear();
+        builder.append(record, line);
+        QByteArrayView trimmed(line);
+        while (!trimmed.isEmpty() && static_cast<unsigned char>(trimmed.front()) <= 32) trimmed = trimmed.sliced(1);
+        while (!trimmed.isEmpty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.chop(1);
+        if (trimmed == wanted) found = Found{Record(reg, QByteArray(record, reg.recordSize)), index + 1};
         return true;
     });
     archive.close();
 }
 
-FindResult findInList(const QStringList& lines, int selected, const QString& typed, QString& remembered) {
-    const int n = lines.size();
+namespace {
+// The walk of find in list over any list, given whether line i contains the
+// lowered text.
+template <typename Contains>
+FindResult findNext(int n, int selected, const QString& s, QString& remembered, Contains contains) {
     if (n == 0) return {-1, false};
     if (selected < 0 || selected >= n) selected = 0;
-    const QString s = text::lowerAZ(typed);
-    auto contains = [&](int i) { return !s.isEmpty() && text::lowerAZ(lines[i]).contains(s); };
-
     int hit = -1;
     int start;
     if (s != remembered) {
@@ -116,6 +162,22 @@ FindResult findInList(const QStringList& lines, int selected, const QString& typ
     }
     remembered = s;
     return hit >= 0 ? FindResult{hit, true} : FindResult{selected, false};
+}
+}  // namespace
+
+FindResult findInList(const QStringList& lines, int selected, const QString& typed, QString& remembered) {
+    const QString s = text::lowerAZ(typed);
+    return findNext(int(lines.size()), selected, s, remembered,
+                    [&](int i) { return !s.isEmpty() && text::lowerAZ(lines[i]).contains(s); });
+}
+
+FindResult findInList(const LineStore& lines, int selected, const QString& typed, QString& remembered) {
+    const QString s = text::lowerAZ(typed);
+    QByteArray needle;
+    const bool possible = scan::encodeExactly(s, &needle);
+    return findNext(lines.size(), selected, s, remembered, [&](int i) {
+        return possible && !s.isEmpty() && scan::containsFolded(lines.bytes(i), needle);
+    });
 }
 
 }  // namespace search

@@ -4,6 +4,7 @@
 #include <QVector>
 #include <optional>
 
+#include "common/LineStore.h"
 #include "common/Record.h"
 #include "common/RegisterDescription.h"
 
@@ -28,9 +29,13 @@ public:
     bool matches(const char* record) const;
 
 private:
+    // Tested on the record's bytes: the criterion lower-cased and in the
+    // archive's code page; one with a character the code page cannot hold
+    // occurs nowhere.
     struct Test {
         const FieldDef* field;
-        QString lowered;
+        QByteArray lowered;
+        bool possible;
     };
     QVector<Test> m_tests;
 };
@@ -53,8 +58,10 @@ void sortLines(QStringList& lines);
 // Appends to `lines` the line of every record that the matcher accepts, in
 // file order. On a failure the lines added so far stay.
 void searchArchive(const RegisterDescription& reg, const QString& path, const Matcher& matcher, QStringList& lines);
+void searchArchive(const RegisterDescription& reg, const QString& path, const Matcher& matcher, LineStore& lines);
 // Appends the line of every record whose flag field, trimmed, is "Sì".
 void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, QStringList& lines);
+void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, LineStore& lines);
 
 // The record to load back for a chosen line: the last one in file order
 // whose line, trimmed, equals the chosen line, trimmed.
@@ -73,5 +80,6 @@ struct FindResult {
     bool found;
 };
 FindResult findInList(const QStringList& lines, int selected, const QString& typed, QString& remembered);
+FindResult findInList(const LineStore& lines, int selected, const QString& typed, QString& remembered);
 
 }  // namespace search

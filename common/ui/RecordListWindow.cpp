@@ -234,8 +234,8 @@ void RecordListWindow::selectRow(int row) {
     m_lstRecords->scrollTo(index);
 }
 
-void RecordListWindow::showLines(QStringList lines) {
-    search::sortLines(lines);
+void RecordListWindow::showLines(LineStore lines) {
+    lines.sort();
     m_model->setLines(std::move(lines));
     const int rowHeight = QFontMetrics(m_lstRecords->font()).height() + 2;
     m_model->setItemSize(QSize(kItemWidth, rowHeight));
@@ -260,7 +260,7 @@ void RecordListWindow::btnCercaClick() {
     for (QLineEdit* e : m_criteria) texts << e->text();
     const search::Matcher matcher(m_reg, texts);
     m_lblConta->setText(QString::number(matcher.activeCount()));
-    QStringList found;
+    LineStore found;
     try {
         const QString path = m_archivePath();
         m_model->clear();
@@ -282,7 +282,7 @@ void RecordListWindow::buildTodoList() {
     m_remembered.clear();
     selectRow(0);
     m_txtTrova->clear();
-    QStringList found;
+    LineStore found;
     try {
         const QString path = m_archivePath();
         m_model->clear();
@@ -310,7 +310,7 @@ void RecordListWindow::btnTrovaClick() {
     }
     try {
         const search::FindResult r =
-            search::findInList(m_model->lines(), selectedRow(), m_txtTrova->text(), m_remembered);
+            search::findInList(m_model->store(), selectedRow(), m_txtTrova->text(), m_remembered);
         selectRow(r.selection);
     } catch (const std::exception&) {
         // The selection stays as it was.
@@ -323,7 +323,7 @@ void RecordListWindow::lstRecordsDblClick() {
     try {
         const int row = selectedRow();
         if (row >= 0) {
-            const QString chosen = m_model->lines().at(row);
+            const QString chosen = m_model->line(row);
             std::optional<search::Found> found;
             try {
                 search::findLoadBack(m_reg, m_archivePath(), chosen, found);

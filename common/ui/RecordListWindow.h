@@ -4,6 +4,7 @@
 #include <QVector>
 #include <functional>
 
+#include "common/LineStore.h"
 #include "common/RegisterDescription.h"
 #include "platform/Report.h"
 
@@ -61,7 +62,7 @@ private:
     QWidget* buildListPanel();
     void buildTodoList();
     void ensureArchive();
-    void showLines(QStringList lines);
+    void showLines(LineStore lines);
     int selectedRow() const;
     void selectRow(int row);
     void formShow();

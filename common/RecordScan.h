@@ -1,0 +1,47 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QVector>
+
+#include "common/RegisterDescription.h"
+
+// Record texts read straight from the archive's bytes, for the scans that
+// visit every record of an archive (search, lists, load-back, grids). The
+// code page keeps one character per byte and gives the codes 0 to 32 and the
+// letters A to Z the same bytes, so trimming, cutting to a width and folding
+// A to Z on the bytes is the same as on the decoded text, without making a
+// string for every field of every record.
+namespace scan {
+
+// The stored text of a field, trimmed, still in Windows-1252. A length byte
+// greater than the capacity is read as the capacity.
+QByteArrayView fieldText(const char* record, const FieldDef& f);
+
+// Converts to Windows-1252 with no replacement: false when some character
+// has no byte in the code page (such a text occurs in no stored field).
+bool encodeExactly(const QString& s, QByteArray* out);
+
+// Letters A to Z to a to z, every other byte as it is.
+inline char foldAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+
+// True when `loweredNeedle` (already folded) occurs in `text` folded.
+bool containsFolded(QByteArrayView text, QByteArrayView loweredNeedle);
+
+// A register's list line built from a record's bytes: each column the field
+// trimmed, padded with blanks and cut to its width, the last one trimmed.
+class LineBuilder {
+public:
+    explicit LineBuilder(const RegisterDescription& reg);
+    void append(const char* record, QByteArray& out) const;
+
+private:
+    struct Column {
+        QByteArray prefix;
+        const FieldDef* field;
+        int width;  // -1 for the last column
+    };
+    QVector<Column> m_columns;
+};
+
+}  // namespace scan
