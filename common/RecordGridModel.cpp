@@ -1,6 +1,8 @@
 #include "common/RecordGridModel.h"
 
+#include <QVarLengthArray>
 #include <climits>
+#include <cstring>
 #include <exception>
 
 #include "common/Archive.h"
@@ -25,7 +27,7 @@ QByteArrayView fieldBytes(const char* record, const FieldDef& f) {
 }  // namespace
 
 RecordGridModel::RecordGridModel(const RegisterDescription& reg, QObject* parent)
-    : QAbstractTableModel(parent), m_reg(&reg), m_store(reg.columns.size()) {
+    : QAbstractTableModel(parent), m_reg(&reg) {
     for (const GridColumn& c : reg.columns) {
         const int index = reg.fieldIndex(c.field);
         Q_ASSERT(index >= 0);
@@ -47,9 +49,14 @@ QString RecordGridModel::cellText(int row, int column) const {
     const auto typed = m_typed.constFind(qint64(row) * columnCount() + column);
     if (typed != m_typed.constEnd()) return *typed;
     if (row >= m_filled) return QString();
-    const ColumnStore& store = m_store.at(column - 1);
-    const qsizetype start = row == 0 ? 0 : store.ends.at(row - 1);
-    return text::fromCp1252(store.text.constData() + start, int(store.ends.at(row) - start));
+    const QByteArrayView stored = storedCell(row, column - 1);
+    return text::fromCp1252(stored.data(), int(stored.size()));
+}
+
+QByteArrayView RecordGridModel::storedCell(int row, int column) const {
+    const qsizetype cell = qsizetype(row) * m_fieldIndex.size() + column;
+    const qsizetype start = cell == 0 ? 0 : m_ends.at(cell - 1);
+    return QByteArrayView(m_text.constData() + start, m_ends.at(cell) - start);
 }
 
 QString RecordGridModel::columnName(int column) const {
@@ -90,21 +97,34 @@ QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void RecordGridModel::clearRows(int rowCount) {
-    for (ColumnStore& s : m_store) {
-        s.text.clear();
-        s.ends.clear();
-        s.ends.reserve(rowCount);
-    }
+    m_text = QByteArray();
+    m_ends = QVector<qsizetype>();
+    m_ends.reserve(qsizetype(rowCount) * m_fieldIndex.size());
     m_typed.clear();
     m_rows = rowCount;
     m_filled = 0;
 }
 
 void RecordGridModel::appendRecord(const char* record) {
-    for (int c = 0; c < m_store.size(); ++c) {
-        ColumnStore& s = m_store[c];
-        s.text.append(fieldBytes(record, m_reg->fields.at(m_fieldIndex.at(c))));
-        s.ends.append(s.text.size());
+    // A million records make tens of millions of cells: the row's cells are
+    // measured first, then copied into place with one resize for the row.
+    const qsizetype columns = m_fieldIndex.size();
+    QVarLengthArray<QByteArrayView, 32> values(columns);
+    qsizetype length = 0;
+    for (qsizetype c = 0; c < columns; ++c) {
+        values[c] = fieldBytes(record, m_reg->fields.at(m_fieldIndex.at(c)));
+        length += values[c].size();
+    }
+    qsizetype at = m_text.size();
+    m_text.resize(at + length);
+    char* text = m_text.data();
+    const qsizetype firstEnd = m_ends.size();
+    m_ends.resize(firstEnd + columns);
+    qsizetype* ends = m_ends.data() + firstEnd;
+    for (qsizetype c = 0; c < columns; ++c) {
+        if (!values[c].isEmpty()) std::memcpy(text + at, values[c].data(), size_t(values[c].size()));
+        at += values[c].size();
+        ends[c] = at;
     }
     ++m_filled;
     if (m_rows < m_filled) m_rows = m_filled;
@@ -166,4 +186,20 @@ QVector<spreadsheet::Column> RecordGridModel::exportColumns() const {
 
 spreadsheet::CellSource RecordGridModel::exportCells() const {
     return [this](int row, int column) { return cellText(row, column + 1); };
+}
+
+spreadsheet::EncodedCellSource RecordGridModel::exportEncodedCells() const {
+    return [this](int row, int column, std::string& out) {
+        const int gridColumn = column + 1;
+        if (!m_typed.isEmpty()) {
+            const auto typed = m_typed.constFind(qint64(row) * columnCount() + gridColumn);
+            if (typed != m_typed.constEnd()) {
+                spreadsheet::appendEscaped(out, text::trim(*typed));
+                return;
+            }
+        }
+        if (row < 0 || row >= m_filled || column < 0 || column >= m_fieldIndex.size()) return;
+        // Stored cells are trimmed already and in the code page.
+        spreadsheet::appendEscaped(out, storedCell(row, column));
+    };
 }

@@ -11,7 +11,7 @@
 // The rows of an export or summary grid: column 0 holds the running number
 // "N.", the others one exported field each (the register's columns). A grid
 // of a large archive must stay small and quick, so the stored texts are kept
-// as the archive's Windows-1252 bytes in one block per column; what the user
+// as the archive's Windows-1252 bytes, row after row in one block; what the user
 // types into an editable cell is kept beside them and never reaches the
 // archive.
 class RecordGridModel : public QAbstractTableModel {
@@ -49,18 +49,20 @@ public:
     // The exported columns and a cell source over the grid as it stands.
     QVector<spreadsheet::Column> exportColumns() const;
     spreadsheet::CellSource exportCells() const;
+    // The same cells straight from the stored bytes: what the export writes
+    // for a grid of a large archive.
+    spreadsheet::EncodedCellSource exportEncodedCells() const;
 
 private:
-    struct ColumnStore {
-        QByteArray text;          // the cells of the filled rows, back to back
-        QVector<qsizetype> ends;  // where the cell of each filled row ends
-    };
+    // The stored cell of a filled row and exported column (from 0).
+    QByteArrayView storedCell(int row, int column) const;
     void clearRows(int rowCount);
     void appendRecord(const char* record);
 
     const RegisterDescription* m_reg;
     QVector<int> m_fieldIndex;     // record field of each exported column
-    QVector<ColumnStore> m_store;  // one per exported column
+    QByteArray m_text;          // the cells of the filled rows, row after row
+    QVector<qsizetype> m_ends;  // where each of those cells ends
     int m_rows = kDesignRows;
     int m_filled = 0;                // rows filled from the archive, from the first
     QHash<qint64, QString> m_typed;  // typed cells by row * columnCount() + column
