@@ -8,71 +8,23 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "common/Archive.h"
 #include "common/Messages.h"
-#include "common/Record.h"
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "platform/Fonts.h"
 #include "shell/AppContext.h"
 #include "support/FakePrompter.h"
-#include "support/FakeRecordWindow.h"
+#include "support/ListFixture.h"
 
 namespace {
 
-using Fields = QList<QPair<QString, QString>>;
+using namespace lists;
+
 const QString kYes = QStringLiteral("S\u00ec");
 
-struct Fixture {
-    QTemporaryDir dir;
-    FakePrompter prompter;
-    AppContext ctx;
-    FakeRecordWindow frmAtti;
-
-    Fixture() {
-        ctx.programFolder = dir.path();
-        ctx.prompter = &prompter;
-        ctx.windows.add(QStringLiteral("frmAtti"), &frmAtti);
-    }
-    QString archive() const { return dir.filePath(QStringLiteral("Atti.pro")); }
-    void append(const Fields& values) const {
-        Record r(deedsRegister());
-        for (const auto& v : values) r.setText(v.first, v.second);
-        Archive a(archive(), deedsRegister().recordSize);
-        a.seek(a.count());
-        a.write(r.bytes());
-        a.close();
-    }
+struct Fixture : ListFixture {
+    Fixture() : ListFixture(deedsRegister()) {}
 };
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("missing component %s", name);
-    return c;
-}
-
-void showAndActivate(QWidget* w) {
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-QStringList rows(QListView* list) {
-    QStringList out;
-    for (int i = 0; i < list->model()->rowCount(); ++i) out << list->model()->index(i, 0).data().toString();
-    return out;
-}
-
-int selectedRow(QListView* list) {
-    const QModelIndexList s = list->selectionModel()->selectedIndexes();
-    return s.isEmpty() ? -1 : s.first().row();
-}
-
-void doubleClickRow(QListView* list, int row) {
-    const QPoint at(20, list->visualRect(list->model()->index(row, 0)).center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
 
 }  // namespace
 
@@ -132,7 +84,7 @@ void DeedsListsTest::searchLoadsIntoDeedsWindow() {
     Fixture f;
     f.append({{"Atto", "Locazione"}, {"Primo", "Rossi"}, {"CodFisc01", "RSSMRA80A01H501U"}, {"DaRegistrare", flag}});
     f.append({{"Atto", "Vendita"}, {"Primo", "Verdi"}});
-    f.frmAtti.checks.insert(QStringLiteral("chkDaRegistrare"), true);
+    f.recordWindow.checks.insert(QStringLiteral("chkDaRegistrare"), true);
     TfrmTrovaAtti w(f.ctx);
     w.setTag(tag);
     showAndActivate(&w);
@@ -143,9 +95,9 @@ void DeedsListsTest::searchLoadsIntoDeedsWindow() {
     QCOMPARE(list->model()->rowCount(), 1);
     doubleClickRow(list, 0);
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.frmAtti.text("txtAtto"), loaded ? QStringLiteral("Locazione") : QString());
-    QCOMPARE(f.frmAtti.text("lblPosizione"), loaded ? QStringLiteral("1") : QString());
-    QCOMPARE(f.frmAtti.isChecked("chkDaRegistrare"), checked);
+    QCOMPARE(f.recordWindow.text("txtAtto"), loaded ? QStringLiteral("Locazione") : QString());
+    QCOMPARE(f.recordWindow.text("lblPosizione"), loaded ? QStringLiteral("1") : QString());
+    QCOMPARE(f.recordWindow.isChecked("chkDaRegistrare"), checked);
 }
 
 void DeedsListsTest::toRegisterListsFlaggedDeeds() {
@@ -184,16 +136,16 @@ void DeedsListsTest::toRegisterLoadsLaterEqualRecord() {
     f.append({{"Atto", "Comodato"}, {"Primo", "Neri"}, {"DaRegistrare", kYes}, {"Note", "da registrare"}});
     f.append({{"Atto", "Altro"}, {"DaRegistrare", kYes}});
     f.append({{"Atto", "Comodato"}, {"Primo", "Neri"}, {"DaRegistrare", "No"}, {"Note", "gia registrato"}});
-    f.frmAtti.checks.insert(QStringLiteral("chkDaRegistrare"), true);
+    f.recordWindow.checks.insert(QStringLiteral("chkDaRegistrare"), true);
     TfrmDaRegistrare w(f.ctx);
     showAndActivate(&w);
     auto* list = child<QListView>(&w, "lstRecords");
     QCOMPARE(rows(list).size(), 2);
     doubleClickRow(list, rows(list).indexOf(QRegularExpression(QStringLiteral("^Comodato.*"))));
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.frmAtti.text("txtNote"), QStringLiteral("gia registrato"));
-    QCOMPARE(f.frmAtti.text("lblPosizione"), QStringLiteral("3"));
-    QVERIFY(!f.frmAtti.isChecked("chkDaRegistrare"));
+    QCOMPARE(f.recordWindow.text("txtNote"), QStringLiteral("gia registrato"));
+    QCOMPARE(f.recordWindow.text("lblPosizione"), QStringLiteral("3"));
+    QVERIFY(!f.recordWindow.isChecked("chkDaRegistrare"));
 }
 
 void DeedsListsTest::startUpInstanceDoesNotReadTheArchive() {
@@ -276,7 +228,7 @@ void DeedsListsTest::doubleClickWithoutSelectionCloses() {
     auto* list = child<QListView>(&w, "lstRecords");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.frmAtti.writes, 0);
+    QCOMPARE(f.recordWindow.writes, 0);
     QCOMPARE(f.prompter.count(), 0);
 }
 

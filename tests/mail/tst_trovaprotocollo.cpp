@@ -8,72 +8,26 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "common/Archive.h"
 #include "common/Messages.h"
-#include "common/Record.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "platform/Fonts.h"
 #include "shell/AppContext.h"
 #include "support/FakePrompter.h"
-#include "support/FakeRecordWindow.h"
+#include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"
 
 namespace {
 
-using Fields = QList<QPair<QString, QString>>;
+using namespace lists;
 
-void append(const QString& path, const Fields& values) {
-    Record r(mailRegister());
-    for (const auto& v : values) r.setText(v.first, v.second);
-    Archive a(path, mailRegister().recordSize);
-    a.seek(a.count());
-    a.write(r.bytes());
-    a.close();
-}
-
-struct Fixture {
-    QTemporaryDir dir;
-    FakePrompter prompter;
+struct Fixture : ListFixture {
     PdfReportPrinter printer{dir.filePath(QStringLiteral("stampa.pdf"))};
-    AppContext ctx;
-    FakeRecordWindow frmProtocollo;
 
-    Fixture() : frmProtocollo(dir.filePath(QStringLiteral("2024.prt"))) {
-        ctx.programFolder = dir.path();
-        ctx.prompter = &prompter;
-        ctx.printer = &printer;
-        ctx.windows.add(QStringLiteral("frmProtocollo"), &frmProtocollo);
-    }
-    QString archive() const { return dir.filePath(QStringLiteral("2024.prt")); }
+    Fixture() : ListFixture(mailRegister()) { ctx.printer = &printer; }
 };
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("missing component %s", name);
-    return c;
-}
-
-void showAndActivate(QWidget* w) {
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
 
 void clickCerca(QWidget* w) {
     QTest::mouseClick(child<QPushButton>(w, "btnCerca"), Qt::LeftButton);
-}
-
-void doubleClickRow(QListView* list, int row) {
-    // A real double click presses first, which selects the line.
-    const QPoint at(20, list->visualRect(list->model()->index(row, 0)).center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-QStringList rows(QListView* list) {
-    QStringList out;
-    for (int i = 0; i < list->model()->rowCount(); ++i) out << list->model()->index(i, 0).data().toString();
-    return out;
 }
 
 }  // namespace
@@ -226,14 +180,11 @@ void TrovaProtocolloTest::search() {
     QFETCH(QStringList, numbers);
     QFETCH(int, active);
     Fixture f;
-    append(f.archive(),
-           {{"Numero", "12"}, {"Tipologia", "In entrata"}, {"DataReg", "05/03/2024"}, {"Oggetto", "Richiesta"}});
-    append(f.archive(),
-           {{"Numero", "112"}, {"Tipologia", "In uscita"}, {"DataReg", "17/03/2024"}, {"Oggetto", "Risposta"}});
-    append(f.archive(),
-           {{"Numero", "120"}, {"Tipologia", "Interna"}, {"DataReg", "02/04/2024"}, {"Oggetto", "Circolare interna"}});
-    append(f.archive(),
-           {{"Numero", "7"}, {"Tipologia", "In entrata"}, {"DataReg", "15/04/2024"}, {"Oggetto", "Invito"}});
+    f.append({{"Numero", "12"}, {"Tipologia", "In entrata"}, {"DataReg", "05/03/2024"}, {"Oggetto", "Richiesta"}});
+    f.append({{"Numero", "112"}, {"Tipologia", "In uscita"}, {"DataReg", "17/03/2024"}, {"Oggetto", "Risposta"}});
+    f.append(
+        {{"Numero", "120"}, {"Tipologia", "Interna"}, {"DataReg", "02/04/2024"}, {"Oggetto", "Circolare interna"}});
+    f.append({{"Numero", "7"}, {"Tipologia", "In entrata"}, {"DataReg", "15/04/2024"}, {"Oggetto", "Invito"}});
     TfrmTrovaProtocollo w(f.ctx);
     w.setTag(QStringLiteral("protocollo"));
     showAndActivate(&w);
@@ -289,7 +240,7 @@ void TrovaProtocolloTest::failingArchiveKeepsCriteria() {
     QVERIFY(w.isVisible());
 
     // An empty lblFile names no archive at all: the same message.
-    f.frmProtocollo.lblFile()->setText(QStringLiteral("   "));
+    f.recordWindow.lblFile()->setText(QStringLiteral("   "));
     clickCerca(&w);
     QCOMPARE(f.prompter.count(), 2);
     QCOMPARE(f.prompter.last().text, msg::kArchiveAccess);
@@ -297,7 +248,7 @@ void TrovaProtocolloTest::failingArchiveKeepsCriteria() {
 
 void TrovaProtocolloTest::missingYearArchiveIsCreated() {
     Fixture f;
-    f.frmProtocollo.lblFile()->setText("  " + f.archive() + "  ");
+    f.recordWindow.lblFile()->setText("  " + f.archive() + "  ");
     TfrmTrovaProtocollo w(f.ctx);
     showAndActivate(&w);
     clickCerca(&w);
@@ -328,16 +279,16 @@ void TrovaProtocolloTest::loadBack() {
     QFETCH(QString, checked);
     Fixture f;
     // The kind is part of the line: the two equal lines share it.
-    append(f.archive(), {{"Numero", "1"}, {"Tipologia", kind}, {"Oggetto", "Uguale"}, {"Note", "prima"}});
-    append(f.archive(), {{"Numero", "2"}, {"Tipologia", "In entrata"}, {"Oggetto", "Diversa"}});
-    append(f.archive(), {{"Numero", "1"},
-                         {"Tipologia", kind},
-                         {"Oggetto", "Uguale"},
-                         {"Note", "seconda"},
-                         {"Ufficio", "Segreteria"},
-                         {"File01", "/tmp/a.pdf"},
-                         {"Desc03", "allegato"}});
-    f.frmProtocollo.checks.insert(QStringLiteral("optEntrata"), true);
+    f.append({{"Numero", "1"}, {"Tipologia", kind}, {"Oggetto", "Uguale"}, {"Note", "prima"}});
+    f.append({{"Numero", "2"}, {"Tipologia", "In entrata"}, {"Oggetto", "Diversa"}});
+    f.append({{"Numero", "1"},
+              {"Tipologia", kind},
+              {"Oggetto", "Uguale"},
+              {"Note", "seconda"},
+              {"Ufficio", "Segreteria"},
+              {"File01", "/tmp/a.pdf"},
+              {"Desc03", "allegato"}});
+    f.recordWindow.checks.insert(QStringLiteral("optEntrata"), true);
 
     TfrmTrovaProtocollo w(f.ctx);
     w.setTag(tag);
@@ -353,17 +304,17 @@ void TrovaProtocolloTest::loadBack() {
     QCOMPARE(f.prompter.count(), 0);
     QCOMPARE(list->model()->rowCount(), 0);
     if (!loaded) {
-        QCOMPARE(f.frmProtocollo.writes, 0);
+        QCOMPARE(f.recordWindow.writes, 0);
     } else {
-        QCOMPARE(f.frmProtocollo.text("lblPosizione"), QStringLiteral("3"));
-        QCOMPARE(f.frmProtocollo.text("txtNote"), QStringLiteral("seconda"));
-        QCOMPARE(f.frmProtocollo.text("txtUfficio"), QStringLiteral("Segreteria"));
-        QCOMPARE(f.frmProtocollo.text("lblFile01"), QStringLiteral("/tmp/a.pdf"));
-        QCOMPARE(f.frmProtocollo.text("lblDesc03"), QStringLiteral("allegato"));
-        QCOMPARE(f.frmProtocollo.text("txtDataReg"), QString());
+        QCOMPARE(f.recordWindow.text("lblPosizione"), QStringLiteral("3"));
+        QCOMPARE(f.recordWindow.text("txtNote"), QStringLiteral("seconda"));
+        QCOMPARE(f.recordWindow.text("txtUfficio"), QStringLiteral("Segreteria"));
+        QCOMPARE(f.recordWindow.text("lblFile01"), QStringLiteral("/tmp/a.pdf"));
+        QCOMPARE(f.recordWindow.text("lblDesc03"), QStringLiteral("allegato"));
+        QCOMPARE(f.recordWindow.text("txtDataReg"), QString());
     }
     for (const QString& opt : {"optEntrata", "optUscita", "optInterna"})
-        QCOMPARE(f.frmProtocollo.isChecked(opt), opt == checked);
+        QCOMPARE(f.recordWindow.isChecked(opt), opt == checked);
 }
 
 QTEST_MAIN(TrovaProtocolloTest)

@@ -8,59 +8,22 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "common/Archive.h"
-#include "common/Record.h"
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "platform/Fonts.h"
 #include "shell/AppContext.h"
 #include "support/FakePrompter.h"
-#include "support/FakeRecordWindow.h"
+#include "support/ListFixture.h"
 
 namespace {
 
-using Fields = QList<QPair<QString, QString>>;
+using namespace lists;
+
 const QString kYes = QStringLiteral("S\u00ec");
 
-struct Fixture {
-    QTemporaryDir dir;
-    FakePrompter prompter;
-    AppContext ctx;
-    FakeRecordWindow frmAltri;
-
-    Fixture() {
-        ctx.programFolder = dir.path();
-        ctx.prompter = &prompter;
-        ctx.windows.add(QStringLiteral("frmAltri"), &frmAltri);
-    }
-    QString archive() const { return dir.filePath(QStringLiteral("Altri_Documenti.pro")); }
-    void append(const Fields& values) const {
-        Record r(otherDocsRegister());
-        for (const auto& v : values) r.setText(v.first, v.second);
-        Archive a(archive(), otherDocsRegister().recordSize);
-        a.seek(a.count());
-        a.write(r.bytes());
-        a.close();
-    }
+struct Fixture : ListFixture {
+    Fixture() : ListFixture(otherDocsRegister()) {}
 };
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("missing component %s", name);
-    return c;
-}
-
-void showAndActivate(QWidget* w) {
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-QStringList rows(QListView* list) {
-    QStringList out;
-    for (int i = 0; i < list->model()->rowCount(); ++i) out << list->model()->index(i, 0).data().toString();
-    return out;
-}
 
 // Types a text; characters the test keyboard lacks are inserted as typed text.
 void type(QLineEdit* e, const QString& text) {
@@ -70,12 +33,6 @@ void type(QLineEdit* e, const QString& text) {
         else
             e->insert(QString(c));
     }
-}
-
-void doubleClickRow(QListView* list, int row) {
-    const QPoint at(20, list->visualRect(list->model()->index(row, 0)).center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace
@@ -178,13 +135,13 @@ void OtherDocsListsTest::searchLoadBack() {
     doubleClickRow(list, 1);
     QVERIFY(!w.isVisible());
     if (loaded) {
-        QCOMPARE(f.frmAltri.text("txtDocumento"), name + "due");
-        QCOMPARE(f.frmAltri.text("txtFascicolo"), QStringLiteral("F2"));
-        QCOMPARE(f.frmAltri.text("lblDesc02"), QStringLiteral("scansione"));
-        QCOMPARE(f.frmAltri.text("lblPosizione"), QStringLiteral("2"));
-        QVERIFY(f.frmAltri.isChecked("chkDaCompletare"));
+        QCOMPARE(f.recordWindow.text("txtDocumento"), name + "due");
+        QCOMPARE(f.recordWindow.text("txtFascicolo"), QStringLiteral("F2"));
+        QCOMPARE(f.recordWindow.text("lblDesc02"), QStringLiteral("scansione"));
+        QCOMPARE(f.recordWindow.text("lblPosizione"), QStringLiteral("2"));
+        QVERIFY(f.recordWindow.isChecked("chkDaCompletare"));
     } else {
-        QCOMPARE(f.frmAltri.writes, 0);
+        QCOMPARE(f.recordWindow.writes, 0);
     }
 }
 
@@ -193,7 +150,7 @@ void OtherDocsListsTest::toCompleteLoadsLastEqualRecord() {
     f.append({{"Documento", "Relazione"}, {"Produttore", "Ufficio"}, {"DaCompletare", kYes}, {"Note", "prima"}});
     f.append({{"Documento", "Relazione"}, {"Produttore", "Ufficio"}, {"DaCompletare", "No"}, {"Note", "seconda"}});
     f.append({{"Documento", "Relazione"}, {"Produttore", "Altro ufficio"}, {"DaCompletare", kYes}});
-    f.frmAltri.checks.insert(QStringLiteral("chkDaCompletare"), true);
+    f.recordWindow.checks.insert(QStringLiteral("chkDaCompletare"), true);
     TfrmDaCompletare w(f.ctx);
     QCOMPARE(w.windowTitle(), QStringLiteral(" Riepilogo documenti da completare"));
     QCOMPARE(w.printTitle(), QStringLiteral("Riepilogo documenti da completare"));
@@ -204,9 +161,9 @@ void OtherDocsListsTest::toCompleteLoadsLastEqualRecord() {
     const int row = listed[0].contains(QStringLiteral("Da: Ufficio ")) ? 0 : 1;
     doubleClickRow(list, row);
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.frmAltri.text("txtNote"), QStringLiteral("seconda"));
-    QCOMPARE(f.frmAltri.text("lblPosizione"), QStringLiteral("2"));
-    QVERIFY(!f.frmAltri.isChecked("chkDaCompletare"));
+    QCOMPARE(f.recordWindow.text("txtNote"), QStringLiteral("seconda"));
+    QCOMPARE(f.recordWindow.text("lblPosizione"), QStringLiteral("2"));
+    QVERIFY(!f.recordWindow.isChecked("chkDaCompletare"));
 }
 
 void OtherDocsListsTest::startUpInstanceOnlyCreatesTheArchive() {
