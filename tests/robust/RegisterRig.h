@@ -32,6 +32,7 @@
 #include "otherdocs/TfrmAltri.h"
 #include "shell/AppContext.h"
 #include "support/FakePrompter.h"
+#include "support/ModalDriver.h"
 
 namespace robust {
 
@@ -88,40 +89,6 @@ inline QByteArray records(Reg reg, int count, int first = 1) {
     return all;
 }
 
-// Runs `act` on the modal window that the next action opens, once it is up;
-// a window that `act` leaves open is closed afterwards and reported.
-class ModalHand {
-public:
-    void onNext(std::function<void(QDialog*)> act) {
-        m_ran = m_leftOpen = false;
-        m_act = std::move(act);
-        poll(0);
-    }
-    bool ran() const { return m_ran; }
-    bool leftOpen() const { return m_leftOpen; }
-
-private:
-    void poll(int attempt) {
-        QTimer::singleShot(10, [this, attempt] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (attempt < 500) poll(attempt + 1);
-                return;
-            }
-            m_ran = true;
-            QPointer<QDialog> guard(dialog);
-            m_act(dialog);
-            if (guard && guard->isVisible()) {
-                m_leftOpen = true;
-                guard->done(QDialog::Rejected);
-            }
-        });
-    }
-    std::function<void(QDialog*)> m_act;
-    bool m_ran = false;
-    bool m_leftOpen = false;
-};
-
 // The kind of a dialog as a text: QTest would print a kind by the recording
 // prompter's toString, whose static text it must not free.
 inline QString kindName(FakePrompter::Kind kind) {
@@ -166,7 +133,7 @@ struct RegisterRig {
     QWidget launcher;
     std::unique_ptr<RecordWindow> window;
     std::unique_ptr<TfrmMenuProtocollo> year;
-    ModalHand modal;
+    ModalDriver modal;
 
     explicit RegisterRig(Reg r, const QString& programFolder = QString()) : reg(r) {
         clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));

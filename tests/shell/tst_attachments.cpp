@@ -3,12 +3,12 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "ModalDriver.h"
 #include "common/ui/PictureButton.h"
 #include "shell/AppContext.h"
 #include "shell/Attachments.h"
 #include "shell/Dialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ModalDriver.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "ModalDriver.h"
 #include "Typing.h"
 #include "common/Clock.h"
 #include "common/Messages.h"
@@ -11,6 +10,7 @@
 #include "shell/DatePicker.h"
 #include "shell/Dialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ModalDriver.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "ModalDriver.h"
 #include "common/ui/PictureButton.h"
 #include "shell/AboutWindows.h"
 #include "shell/AppContext.h"
@@ -16,6 +15,7 @@
 #include "shell/core/MailLink.h"
 #include "shell/core/Maker.h"
 #include "support/FakePrompter.h"
+#include "support/ModalDriver.h"
 
 namespace {
 

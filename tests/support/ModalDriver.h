@@ -8,7 +8,9 @@
 
 // Drives a dialog shown with exec(): once the next modal dialog is up, runs
 // `act` on it. `act` closes it (a button click) - or the driver does, after
-// reporting that it was left open, so that a test never hangs.
+// reporting that it was left open, so that a test never hangs. It closes the
+// dialog with done(), since some windows refuse reject() and close only
+// through their own button.
 class ModalDriver {
 public:
     void onNext(std::function<void(QDialog*)> act) {
@@ -33,7 +35,7 @@ private:
             m_act(dialog);
             if (guard && guard->isVisible()) {
                 m_leftOpen = true;
-                guard->reject();
+                guard->done(QDialog::Rejected);
             }
         });
     }
