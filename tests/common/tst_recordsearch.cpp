@@ -7,19 +7,12 @@
 #include "common/Archive.h"
 #include "common/Record.h"
 #include "common/RecordSearch.h"
+#include "support/ArchiveRecords.h"
 
 namespace {
 
-using Fields = QList<QPair<QString, QString>>;
-
-void append(const QString& path, const RegisterDescription& reg, const Fields& values) {
-    Record r(reg);
-    for (const auto& v : values) r.setText(v.first, v.second);
-    Archive a(path, reg.recordSize);
-    a.seek(a.count());
-    a.write(r.bytes());
-    a.close();
-}
+using fixtures::appendRecord;
+using fixtures::Fields;
 
 QStringList criteriaTexts(const RegisterDescription& reg, const QHash<QString, QString>& byEdit) {
     QStringList texts;
@@ -179,9 +172,9 @@ void RecordSearchTest::searchListsEqualLinesSeparately() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Atti.pro"));
     const RegisterDescription& reg = deedsRegister();
-    append(path, reg, {{"Atto", "Locazione"}, {"Note", "prima"}});
-    append(path, reg, {{"Atto", "Vendita"}});
-    append(path, reg, {{"Atto", "Locazione"}, {"Note", "seconda"}});
+    appendRecord(path, reg, {{"Atto", "Locazione"}, {"Note", "prima"}});
+    appendRecord(path, reg, {{"Atto", "Vendita"}});
+    appendRecord(path, reg, {{"Atto", "Locazione"}, {"Note", "seconda"}});
     QStringList lines;
     search::searchArchive(reg, path, search::Matcher(reg, criteriaTexts(reg, {{"txtAtto", "loc"}})), lines);
     QCOMPARE(lines.size(), 2);
@@ -197,7 +190,7 @@ void RecordSearchTest::todoFlag() {
     const RegisterDescription& reg = otherDocsRegister();
     const QStringList flags = {"S\u00ec", "No", "", "si", "S\u00cc", "Si", "S\u00ec"};
     for (int i = 0; i < flags.size(); ++i)
-        append(path, reg, {{"Documento", QStringLiteral("Doc %1").arg(i)}, {"DaCompletare", flags[i]}});
+        appendRecord(path, reg, {{"Documento", QStringLiteral("Doc %1").arg(i)}, {"DaCompletare", flags[i]}});
     QStringList lines;
     search::todoArchive(reg, path, reg.todoFlagField, lines);
     QCOMPARE(lines.size(), 2);
@@ -209,10 +202,10 @@ void RecordSearchTest::loadBackLastEqualWins() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Atti.pro"));
     const RegisterDescription& reg = deedsRegister();
-    append(path, reg, {{"Atto", "Comodato"}, {"Note", "primo"}});
-    append(path, reg, {{"Atto", "Locazione"}, {"Note", "secondo"}});
-    append(path, reg, {{"Atto", "Comodato"}, {"Note", "terzo"}});
-    append(path, reg, {{"Atto", "Vendita"}, {"Note", "quarto"}});
+    appendRecord(path, reg, {{"Atto", "Comodato"}, {"Note", "primo"}});
+    appendRecord(path, reg, {{"Atto", "Locazione"}, {"Note", "secondo"}});
+    appendRecord(path, reg, {{"Atto", "Comodato"}, {"Note", "terzo"}});
+    appendRecord(path, reg, {{"Atto", "Vendita"}, {"Note", "quarto"}});
     Record chosen(reg);
     chosen.setText(QStringLiteral("Atto"), QStringLiteral("Comodato"));
     // The line as listed ends in blanks after "Scad. "; both sides are trimmed.

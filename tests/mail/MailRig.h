@@ -8,12 +8,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "common/Archive.h"
 #include "common/Clock.h"
-#include "common/Record.h"
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmProtocollo.h"
 #include "shell/AppContext.h"
+#include "support/ArchiveRecords.h"
 #include "support/FakePrompter.h"
 
 struct MailRig {
@@ -82,14 +81,7 @@ struct MailRig {
     }
     // Appends records built from field values (record field -> text).
     void appendRecords(const QString& name, const QList<QHash<QString, QString>>& records) const {
-        Archive archive(path(name), mailRegister().recordSize);
-        for (const auto& values : records) {
-            Record r(mailRegister());
-            for (auto it = values.begin(); it != values.end(); ++it) r.setText(it.key(), it.value());
-            archive.seek(archive.count());
-            archive.write(r.bytes());
-        }
-        archive.close();
+        fixtures::appendRecords(path(name), mailRegister(), records);
     }
 };
 

@@ -1,32 +1,16 @@
 #pragma once
 #include <QFile>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-#include <QVector>
 #include <QWidget>
 
-#include "common/Archive.h"
-#include "common/Record.h"
 #include "common/RegisterDescription.h"
+#include "support/ArchiveRecords.h"
 
 // Archives and a stand-in record window for the export, summary and
 // record-sheet tests.
 namespace fixtures {
-
-using Values = QHash<QString, QString>;  // record field -> text
-
-inline void appendRecords(const QString& path, const RegisterDescription& reg, const QVector<Values>& records) {
-    Archive archive(path, reg.recordSize);
-    archive.seek(archive.count());
-    for (const Values& values : records) {
-        Record r(reg);
-        for (auto it = values.begin(); it != values.end(); ++it) r.setText(it.key(), it.value());
-        archive.write(r.bytes());
-    }
-    archive.close();
-}
 
 // A window with one QLineEdit per edit of the register's record window,
 // named like it, and the hidden label lblFile of the mail record window.

@@ -2,35 +2,23 @@
 // A program folder for the search windows and to-do lists of one register,
 // with archives written by the program's own storage code, and the helpers
 // that drive a list window through its widgets.
-#include <QList>
 #include <QListView>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
-#include "common/Archive.h"
-#include "common/Record.h"
 #include "common/RegisterDescription.h"
 #include "shell/AppContext.h"
+#include "support/ArchiveRecords.h"
 #include "support/FakePrompter.h"
 #include "support/FakeRecordWindow.h"
 
 namespace lists {
 
-using Fields = QList<QPair<QString, QString>>;  // record field -> text
-
-// Appends one record holding `values` to the archive at `path`.
-inline void appendRecord(const QString& path, const RegisterDescription& reg, const Fields& values) {
-    Record r(reg);
-    for (const auto& v : values) r.setText(v.first, v.second);
-    Archive a(path, reg.recordSize);
-    a.seek(a.count());
-    a.write(r.bytes());
-    a.close();
-}
+using fixtures::appendRecord;
+using fixtures::Fields;
 
 // A temporary program folder, a recording prompter and a stand-in record
 // window registered under the register's instance name. A register without a
