@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "common/Clock.h"
+#include "common/Text.h"
 #include "common/ui/EnterChain.h"
 #include "shell/AppContext.h"
 #include "shell/Guard.h"
@@ -63,6 +64,14 @@ void CheckerWindow::btnChiudiClick() {
 void CheckerWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     m_field->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<QString> CheckerWindow::fullLengthCode(const QString& wrongLength) {
+    const QString code = text::upperAZ(m_field->text());
+    if (code.size() == m_field->maxLength()) return code;
+    m_ctx.prompter->message(MessageKind::Warning, wrongLength);
+    m_field->setFocus(Qt::OtherFocusReason);
+    return std::nullopt;
 }
 
 void CheckerWindow::verdict(bool valid, const QString& validText, const QString& wrongText) {

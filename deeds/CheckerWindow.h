@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The field's text upper-cased when it has the field's full length;
+    // otherwise warns with `wrongLength`, gives the field the focus and
+    // gives nothing.
+    std::optional<QString> fullLengthCode(const QString& wrongLength);
     // Shows a verdict and closes the window once it is dismissed.
     void verdict(bool valid, const QString& validText, const QString& wrongText);
 

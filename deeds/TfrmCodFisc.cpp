@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include "common/Text.h"
 #include "deeds/TaxCodeField.h"
 #include "deeds/core/TaxCodes.h"
 #include "shell/AppContext.h"
@@ -29,14 +28,10 @@ void TfrmCodFisc::open(AppContext& ctx, QWidget* owner, const QString& text) {
 }
 
 void TfrmCodFisc::btnControllaClick() {
-    const QString code = text::upperAZ(field()->text());
-    if (code.size() != 16) {
-        m_ctx.prompter->message(MessageKind::Warning, kWrongLength);
-        field()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const std::optional<QString> code = fullLengthCode(kWrongLength);
+    if (!code) return;
     try {
-        verdict(taxcodes::CheckCF(code), kValid, kWrong);
+        verdict(taxcodes::CheckCF(*code), kValid, kWrong);
     } catch (const taxcodes::SilentAbort&) {  // ends the check without a word
     }
 }

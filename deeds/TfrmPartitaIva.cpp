@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "common/Messages.h"
-#include "common/Text.h"
 #include "deeds/core/TaxCodes.h"
 #include "deeds/core/VatOffices.h"
 #include "shell/AppContext.h"
@@ -39,13 +38,9 @@ void TfrmPartitaIva::open(AppContext& ctx, QWidget* owner, const QString& text) 
 }
 
 void TfrmPartitaIva::btnControllaClick() {
-    const QString number = text::upperAZ(field()->text());
-    if (number.size() != 11) {
-        m_ctx.prompter->message(MessageKind::Warning, kWrongLength);
-        field()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const bool valid = taxcodes::CheckPIVA(number);
+    const std::optional<QString> number = fullLengthCode(kWrongLength);
+    if (!number) return;
+    const bool valid = taxcodes::CheckPIVA(*number);
     const QString office = valid ? vatoffices::name(taxcodes::MidStr(field()->text(), 8, 3)) : QString();
     verdict(valid, kValid + office + QLatin1Char('.'), kWrong);
 }
