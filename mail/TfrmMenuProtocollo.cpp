@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -21,6 +19,7 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/Guard.h"
+#include "shell/WindowLook.h"
 
 namespace {
 constexpr int kPanelWidth = 560;
@@ -35,6 +34,7 @@ TfrmMenuProtocollo::TfrmMenuProtocollo(AppContext& ctx) : QWidget(nullptr), m_ct
     setWindowTitle(QStringLiteral(" Tessarin - Corvamo"));
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(kPanelWidth, kPanelHeight);
+    look::paintVerticalGradient(this, QColor(0x38, 0x79, 0xBB), Qt::white);
 
     m_panContainer = new ShapeWidget(Qt::white, QColor(0xB0, 0xC4, 0xDE), this);
     m_panContainer->setObjectName(QStringLiteral("panContainer"));
@@ -153,12 +153,4 @@ void TfrmMenuProtocollo::formClose() {
 void TfrmMenuProtocollo::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     m_panContainer->move(qMax(0, (width() - kPanelWidth) / 2), qMax(0, (height() - kPanelHeight) / 2));
-}
-
-void TfrmMenuProtocollo::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x38, 0x79, 0xBB));
-    g.setColorAt(1, Qt::white);
-    p.fillRect(rect(), g);
 }

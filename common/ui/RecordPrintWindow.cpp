@@ -2,8 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 
 #include "common/Clock.h"
@@ -14,6 +12,7 @@
 #include "common/ui/ToolIcons.h"
 #include "shell/AppContext.h"
 #include "shell/Guard.h"
+#include "shell/WindowLook.h"
 
 namespace {
 QLabel* label(const QString& name, const QString& text, const QFont& font, const QRect& geometry, QWidget* parent) {
@@ -40,6 +39,7 @@ RecordPrintWindow::RecordPrintWindow(AppContext& ctx, const RegisterDescription&
       m_design(recordsheet::design(reg)) {
     setWindowTitle(QStringLiteral(" Stampa scheda"));
     setFixedSize(364, 287);
+    look::paintVerticalGradient(this, QColor(0x74, 0x94, 0xB3), Qt::white);
 
     // Type sizes as the windows were drawn: in pixels.
     QFont title(QStringLiteral("Verdana"));
@@ -110,11 +110,3 @@ void RecordPrintWindow::btnAnnullaClick() {
 // Escape and the window system's close request would leave by reject();
 // the window closes only through its buttons.
 void RecordPrintWindow::reject() {}
-
-void RecordPrintWindow::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x74, 0x94, 0xB3));
-    g.setColorAt(1, Qt::white);
-    p.fillRect(rect(), g);
-}

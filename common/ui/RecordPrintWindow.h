@@ -21,7 +21,6 @@ public:
     void btnAnnullaClick();
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void reject() override;
 
 private:

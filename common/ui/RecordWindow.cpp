@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -18,6 +17,7 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/Guard.h"
+#include "shell/WindowLook.h"
 
 namespace {
 constexpr int kPanelWidth = 995;
@@ -32,6 +32,7 @@ RecordWindow::RecordWindow(AppContext& ctx, const RegisterDescription& reg, cons
     setWindowTitle(spec.caption);
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(kPanelWidth, kPanelHeight);
+    look::paintVerticalGradient(this, QColor(0xDC, 0xE6, 0xF2), Qt::white);
     build(spec);
 }
 
@@ -308,12 +309,4 @@ void RecordWindow::closeEvent(QCloseEvent* e) {
 void RecordWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     m_panContainer->move(qMax(0, (width() - kPanelWidth) / 2), qMax(0, (height() - kPanelHeight) / 2));
-}
-
-void RecordWindow::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0xDC, 0xE6, 0xF2));
-    g.setColorAt(1, Qt::white);
-    p.fillRect(rect(), g);
 }

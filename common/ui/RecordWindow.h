@@ -71,7 +71,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
     AppContext& m_ctx;
     const RegisterDescription& m_reg;
