@@ -37,10 +37,10 @@ double median(QVector<double> values) {
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
-qint64 readSequentially(const QString& path) {
+qint64 readSequentially(const QString& path, qsizetype bufferBytes) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot open " + path.toStdString());
-    std::vector<char> buffer(4 << 20);
+    std::vector<char> buffer(static_cast<size_t>(bufferBytes));
     qint64 total = 0;
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
@@ -50,6 +50,13 @@ qint64 readSequentially(const QString& path) {
     }
     ::close(fd);
     return total;
+}
+
+void dropFromCache(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
 }
 
 qint64 residentBytes() { return procField("/proc/self/status", "VmRSS:", 1024); }

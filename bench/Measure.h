@@ -11,9 +11,13 @@ double timeMs(const std::function<void()>& work);
 double median(QVector<double> values);
 
 // Reads the file from the first byte to the last into one reused buffer of
-// the archive scan's block size: the least work any pass over the archive
-// can do. Returns the bytes read.
-qint64 readSequentially(const QString& path);
+// `bufferBytes`: the least work any pass over the archive can do. Returns
+// the bytes read.
+qint64 readSequentially(const QString& path, qsizetype bufferBytes);
+
+// Asks the kernel to drop the file's pages from its cache, so the archives
+// of other sizes and registers do not crowd the memory of the one measured.
+void dropFromCache(const QString& path);
 
 // From /proc/self/status, in bytes.
 qint64 residentBytes();  // VmRSS

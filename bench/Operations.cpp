@@ -50,10 +50,15 @@ void checkPrompter(BenchFolder& folder, Runs& runs) {
 }  // namespace
 
 Runs limit(const QString& archivePath, int runs) {
-    Runs out;
-    measure::readSequentially(archivePath);  // the page cache holds the file from here on
-    for (int i = 0; i < runs; ++i) out.ms << measure::timeMs([&] { out.items = measure::readSequentially(archivePath); });
-    return out;
+    // The archive scan's block size and a larger one, in turns; the faster
+    // of the two is the limit.
+    const qsizetype buffers[] = {256 << 10, 4 << 20};
+    measure::readSequentially(archivePath, buffers[0]);  // the page cache holds the file from here on
+    Runs each[2];
+    for (int i = 0; i < runs; ++i)
+        for (int b = 0; b < 2; ++b)
+            each[b].ms << measure::timeMs([&] { each[b].items = measure::readSequentially(archivePath, buffers[b]); });
+    return measure::median(each[0].ms) <= measure::median(each[1].ms) ? each[0] : each[1];
 }
 
 Runs search(BenchFolder& folder, benchgen::Register r, const QStringList& criteria, int runs) {

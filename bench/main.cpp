@@ -5,7 +5,7 @@
 //
 //   tessarin_bench [--data DIR] [--sizes 10000,100000,1000000] [--runs 5]
 //                  [--registers mail,deeds,otherdocs] [--no-startup] [--no-memory]
-//                  [--ops search,todo,loadback,export,summary] [--markdown FILE]
+//                  [--ops search,todo,loadback,export,summary] [--verbose] [--markdown FILE]
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -32,6 +32,7 @@ struct Options {
     int runs = 5;
     bool startup = true;
     bool memory = true;
+    bool verbose = false;  // every run's time, not only the median
     QString markdown;
     QStringList ops = {"search", "todo", "loadback", "export", "summary"};
     bool wants(const char* op) const { return ops.contains(QLatin1String(op)); }
@@ -70,6 +71,8 @@ bool parse(const QStringList& args, Options* o) {
             ++i;
         } else if (a == QLatin1String("--no-startup")) {
             o->startup = false;
+        } else if (a == QLatin1String("--verbose")) {
+            o->verbose = true;
         } else if (a == QLatin1String("--no-memory")) {
             o->memory = false;
         } else if (a == QLatin1String("--ops")) {
@@ -114,9 +117,16 @@ Target timeTarget(const QString& operation, qint64 size) {
     return {};
 }
 
+bool g_verbose = false;
+
 void addTimeRow(Table& t, const QString& operation, benchgen::Register r, qint64 size, const ops::Runs& runs,
                 double limitMs, int* misses) {
     const double m = measure::median(runs.ms);
+    if (g_verbose) {
+        QStringList each;
+        for (double v : runs.ms) each << ms(v);
+        progress(QStringLiteral("%1, %2: %3 ms").arg(operation, benchgen::name(r), each.join(QStringLiteral(", "))));
+    }
     const Target target = timeTarget(operation, size);
     QString verdict;
     if (!runs.problem.isEmpty()) {
@@ -131,7 +141,40 @@ void addTimeRow(Table& t, const QString& operation, benchgen::Register r, qint64
                           runs.items >= 0 ? QString::number(runs.items) : QString(), verdict};
 }
 
+// The time table with the registers side by side: one row per operation
+// and size, each cell "median ms (ratio)".
+Table overview(const Table& times, const QVector<benchgen::Register>& registers) {
+    Table t{QStringLiteral("Median ms and ratio to the limit (sequential read of the same archive)"),
+            {"operation", "records"},
+            {},
+            {}};
+    for (benchgen::Register r : registers) t.header << benchgen::name(r);
+    t.header << QStringLiteral("target");
+    QStringList keys;
+    QHash<QString, QStringList> rows;
+    for (const QStringList& row : times.rows) {
+        const QString key = row.at(0) + QLatin1Char('|') + row.at(2);
+        if (!rows.contains(key)) {
+            keys << key;
+            QStringList fresh{row.at(0), row.at(2)};
+            for (int i = 0; i < registers.size() + 1; ++i) fresh << QString();
+            rows.insert(key, fresh);
+        }
+        QStringList& out = rows[key];
+        for (int i = 0; i < registers.size(); ++i)
+            if (benchgen::name(registers.at(i)) == row.at(1))
+                out[2 + i] = row.at(3) + QStringLiteral(" (") + row.at(4) + QLatin1Char(')');
+        // One verdict per row: a miss or failure of any register wins.
+        QString& verdict = out.last();
+        const QString v = row.value(6);
+        if (!v.isEmpty() && (verdict.isEmpty() || verdict.startsWith(QLatin1String("ok")))) verdict = v;
+    }
+    for (const QString& key : keys) t.rows << rows.value(key);
+    return t;
+}
+
 int runBench(const Options& o) {
+    g_verbose = o.verbose;
     formats::apply();
     // The generated archives write their dates with a slash.
     formats::setDateSeparator(QLatin1Char('/'));
@@ -151,6 +194,11 @@ int runBench(const Options& o) {
         BenchFolder folder(sizeFolder(o, size));
         for (benchgen::Register r : o.registers) {
             const QString path = folder.archivePath(r);
+            // Only the archive measured stays in the page cache.
+            for (const QFileInfo& sizeDir : QDir(o.data).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                for (const QFileInfo& f : QDir(sizeDir.absoluteFilePath()).entryInfoList(QDir::Files))
+                    if (f.absoluteFilePath() != QFileInfo(path).absoluteFilePath())
+                        measure::dropFromCache(f.absoluteFilePath());
             progress(benchgen::name(r) + QStringLiteral(": limit"));
             const ops::Runs limit = ops::limit(path, o.runs);
             const double limitMs = measure::median(limit.ms);
@@ -280,7 +328,8 @@ int runBench(const Options& o) {
             "alone; archive bytes read: bytes read by the process while the windows were created.");
     }
 
-    const QString plain = times.plain() + QLatin1Char('\n') + (o.memory ? memory.plain() + QLatin1Char('\n') : QString()) +
+    const Table side = overview(times, o.registers);
+    const QString plain = side.plain() + QLatin1Char('\n') + times.plain() + QLatin1Char('\n') + (o.memory ? memory.plain() + QLatin1Char('\n') : QString()) +
                           (o.startup ? startup.plain() : QString());
     out() << Qt::endl << plain << Qt::endl
           << (misses ? QStringLiteral("%1 target(s) missed or failed.").arg(misses)
@@ -289,7 +338,7 @@ int runBench(const Options& o) {
     if (!o.markdown.isEmpty()) {
         QFile f(o.markdown);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            const QString md = times.markdown() + (o.memory ? memory.markdown() : QString()) +
+            const QString md = side.markdown() + times.markdown() + (o.memory ? memory.markdown() : QString()) +
                                (o.startup ? startup.markdown() : QString());
             f.write(md.toUtf8());
         }
@@ -314,7 +363,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: tessarin_bench [--data DIR] [--sizes 10000,100000,1000000] [--runs 5]\n"
                          "                      [--registers mail,deeds,otherdocs] [--no-startup] [--no-memory]\n"
-                         "                      [--ops search,todo,loadback,export,summary] [--markdown FILE]\n");
+                         "                      [--ops search,todo,loadback,export,summary] [--verbose] [--markdown FILE]\n");
             return 2;
         }
         return runBench(o);

@@ -1,7 +1,9 @@
 // tessarin_generate: writes a benchmark archive of realistic records.
-//   tessarin_generate <mail|deeds|otherdocs> <count> <archive path> [seed]
+//   tessarin_generate [--if-missing] <mail|deeds|otherdocs> <count> <archive path> [seed]
+// With --if-missing an archive already holding exactly `count` records is kept.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
 #include <exception>
 
@@ -9,13 +11,15 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool ifMissing = args.size() > 1 && args.at(1) == QLatin1String("--if-missing");
+    if (ifMissing) args.removeAt(1);
     QTextStream err(stderr);
     benchgen::Register reg;
     bool countOk = false;
     const qint64 count = args.size() > 2 ? args.at(2).toLongLong(&countOk) : 0;
     if (args.size() < 4 || !benchgen::parseRegister(args.at(1), &reg) || !countOk || count < 0) {
-        err << "usage: tessarin_generate <mail|deeds|otherdocs> <count> <archive path> [seed]\n";
+        err << "usage: tessarin_generate [--if-missing] <mail|deeds|otherdocs> <count> <archive path> [seed]\n";
         return 2;
     }
     bool seedOk = true;
@@ -24,6 +28,7 @@ int main(int argc, char** argv) {
         err << "the seed must be a whole number\n";
         return 2;
     }
+    if (ifMissing && QFileInfo(args.at(3)).size() == count * benchgen::description(reg).recordSize) return 0;
     try {
         QElapsedTimer timer;
         timer.start();
