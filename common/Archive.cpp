@@ -128,9 +128,11 @@ qint64 Archive::writeLocked(const QByteArray& record, bool append) {
 
 void Archive::scan(const std::function<bool(qint64, const char*)>& visit) {
     const qint64 total = count();
-    // Blocks of up to 4 MiB, never larger than the archive: a search of a few
-    // records should not clear megabytes first.
-    const qint64 perBlock = qMax<qint64>(1, qMin<qint64>(total, (4 << 20) / m_recordSize));
+    // Blocks of up to 256 KiB, never larger than the archive: a block stays in
+    // the processor's cache while its records are visited (larger blocks are
+    // read no faster, and the visit then waits on memory), and a search of a
+    // few records does not clear megabytes first.
+    const qint64 perBlock = qMax<qint64>(1, qMin<qint64>(total, (256 << 10) / m_recordSize));
     std::vector<char> block(size_t(perBlock * m_recordSize));
     qint64 index = 0;
     while (index < total) {

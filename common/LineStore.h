@@ -19,7 +19,7 @@ public:
     bool isEmpty() const { return m_ends.isEmpty(); }
     void clear();
 
-    // Adds a line at the end of the list.
+    // Adds a line at the end of the list (after the last line in list order).
     void append(QByteArrayView bytes);
     void append(const scan::LineBuilder& builder, const char* record);
 
@@ -36,6 +36,7 @@ public:
 
 private:
     qsizetype start(quint32 stored) const { return stored == 0 ? 0 : m_ends.at(stored - 1); }
+    void endLine();
 
     QByteArray m_text;
     QVector<qsizetype> m_ends;  // where each line ends, in the order the lines came

@@ -48,6 +48,8 @@ private slots:
     void sortOrder_data();
     void sortOrder();
     void sortOrderOfGeneratedLines();
+    void sortOrderOfManyLinesSharingLongBeginnings();
+    void appendAfterSortAddsAtTheEnd();
     void linesComeBackAsStored();
     void lineBuilderGivesTheListLine();
     void matcherFollowsTheMatchingRule();
@@ -89,6 +91,30 @@ void LineStoreTest::sortOrderOfGeneratedLines() {
         store.sort();
         QCOMPARE(store.toStringList(), referenceSorted(lines));
     }
+}
+
+void LineStoreTest::sortOrderOfManyLinesSharingLongBeginnings() {
+    // Enough lines for the text to be laid out anew during the sort, most of
+    // them sharing thirty places or more, with lines equal but for case.
+    QRandomGenerator random(99);
+    QStringList beginnings;
+    for (int i = 0; i < 6; ++i) beginnings << randomText(random, 0) + QString(30 + 7 * i, QChar('a' + i));
+    QStringList lines;
+    for (int i = 0; i < 70000; ++i) {
+        QString line = beginnings.at(random.bounded(6)) + randomText(random, 3);
+        if (random.bounded(4) == 0) line = text::upperAZ(line);
+        lines << line;
+    }
+    LineStore store = storeOf(lines);
+    store.sort();
+    QCOMPARE(store.toStringList(), referenceSorted(lines));
+}
+
+void LineStoreTest::appendAfterSortAddsAtTheEnd() {
+    LineStore store = storeOf({"b", "a"});
+    store.sort();
+    store.append(QByteArrayView("0"));
+    QCOMPARE(store.toStringList(), (QStringList{"a", "b", "0"}));
 }
 
 void LineStoreTest::linesComeBackAsStored() {
