@@ -45,55 +45,85 @@ inline void prefetch(const void* p) {
 }
 constexpr size_t kAhead = 16;
 
+// The places of two bytes at once, the first in the high byte.
+const std::vector<quint16>& pairRanks() {
+    static const std::vector<quint16> table = [] {
+        const std::array<quint8, 256>& rank = ranks();
+        std::vector<quint16> t(1 << 16);
+        for (int a = 0; a < 256; ++a)
+            for (int b = 0; b < 256; ++b) t[size_t(a) << 8 | size_t(b)] = quint16(rank[a] << 8 | rank[b]);
+        return t;
+    }();
+    return table;
+}
+
+// A round looks at this many places of each line.
+constexpr int kWords = 2;
+constexpr int kPlaces = 8 * kWords;
+
 struct SortItem {
-    // Sixteen places of the line from the current depth, the first in the
-    // highest byte of `high`.
-    quint64 high;
-    quint64 low;
+    // Places of the line from the current depth, eight to a word, the first
+    // in the highest byte of the first word.
+    quint64 key[kWords];
     // Where the line lies, kept here so a round reads nothing else at random.
     qsizetype start;
     quint32 length;
     quint32 line;  // stored line number: equal keys keep the order the lines came in
 
-    bool sameKey(const SortItem& o) const { return high == o.high && low == o.low; }
-    unsigned digit(int d) const { return unsigned(d < 8 ? low >> (8 * d) : high >> (8 * (d - 8))) & 0xFF; }
+    bool sameKey(const SortItem& o) const {
+        for (int w = 0; w < kWords; ++w)
+            if (key[w] != o.key[w]) return false;
+        return true;
+    }
+    // Byte d of the key, counted from the least significant (the last place).
+    unsigned digit(int d) const { return unsigned(key[kWords - 1 - d / 8] >> (8 * (d % 8))) & 0xFF; }
+    bool lineEnded() const { return (key[kWords - 1] & 0xFF) == 0; }
 };
-constexpr int kPlaces = 16;
 
-// Sorts items by key. The items come in line order, and every pass keeps
-// the order of equal digits, so equal keys stay in line order. Large ranges
-// go by bytes (least significant first, skipping bytes that all keys share),
-// small ones by comparison.
-void sortByKey(SortItem* first, SortItem* last, std::vector<SortItem>& spare) {
-    const size_t n = size_t(last - first);
-    if (n < 256) {
-        std::sort(first, last, [](const SortItem& a, const SortItem& b) {
-            if (a.high != b.high) return a.high < b.high;
-            return a.low != b.low ? a.low < b.low : a.line < b.line;
-        });
-        return;
-    }
-    std::array<std::array<size_t, 256>, kPlaces> counts{};
-    for (const SortItem* it = first; it != last; ++it)
-        for (int d = 0; d < kPlaces; ++d) ++counts[d][it->digit(d)];
-    if (spare.size() < n) spare.resize(n);
-    SortItem* from = first;
-    SortItem* to = spare.data();
-    for (int d = 0; d < kPlaces; ++d) {
-        std::array<size_t, 256>& count = counts[d];
-        if (count[first->digit(d)] == n) continue;  // every key has this byte
-        size_t at = 0;
-        for (size_t& c : count) {
-            const size_t here = c;
-            c = at;
-            at += here;
-        }
-        for (const SortItem* it = from; it != from + n; ++it) to[count[it->digit(d)]++] = *it;
-        std::swap(from, to);
-    }
-    if (from != first) std::copy(from, from + n, first);
+bool keyLess(const SortItem& a, const SortItem& b) {
+    for (int w = 0; w < kWords; ++w)
+        if (a.key[w] != b.key[w]) return a.key[w] < b.key[w];
+    return a.line < b.line;
 }
 
+// Sorts items by key, from the most significant byte down: one pass counts
+// a byte's values, and only when they differ are the items moved into
+// buckets, each then sorted by the next byte. Lines that share beginnings
+// (a register's repeated types and names) thus cost few moves. Moving keeps
+// the order of equal bytes, the items come in line order and small buckets
+// compare the line last, so equal keys stay in line order.
+void sortByKey(SortItem* first, SortItem* last, SortItem* spare, const std::array<bool, kPlaces>& varies,
+               int digit = kPlaces - 1) {
+    for (;;) {
+        const size_t n = size_t(last - first);
+        if (n < 64) {
+            std::sort(first, last, keyLess);
+            return;
+        }
+        while (digit >= 0 && !varies[size_t(digit)]) --digit;
+        if (digit < 0) return;  // every key equal: already in line order
+        std::array<size_t, 256> count{};
+        for (const SortItem* it = first; it != last; ++it) ++count[it->digit(digit)];
+        if (count[first->digit(digit)] == n) {
+            --digit;  // every key has this byte
+            continue;
+        }
+        std::array<size_t, 256> at;
+        size_t sum = 0;
+        for (int b = 0; b < 256; ++b) {
+            at[b] = sum;
+            sum += count[b];
+        }
+        for (const SortItem* it = first; it != last; ++it) spare[at[it->digit(digit)]++] = *it;
+        std::copy(spare, spare + n, first);
+        size_t from = 0;
+        for (int b = 0; b < 256; ++b) {
+            if (count[b] > 1) sortByKey(first + from, first + from + count[b], spare, varies, digit - 1);
+            from += count[b];
+        }
+        return;
+    }
+}
 
 }  // namespace
 
@@ -147,21 +177,25 @@ void LineStore::sort() {
     std::vector<SortItem> items(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const qsizetype from = start(quint32(i));
-        items[size_t(i)] = {0, 0, from, quint32(m_ends.at(i) - from), quint32(i)};
+        items[size_t(i)] = {{}, from, quint32(m_ends.at(i) - from), quint32(i)};
     }
 
     const unsigned char* text = reinterpret_cast<const unsigned char*>(m_text.constData());
+    const std::vector<quint16>& pairRank = pairRanks();
     auto setKey = [&](SortItem& item, qsizetype depth) {
-        const unsigned char* p = text + item.start;
-        quint64 key[2] = {0, 0};
-        for (int k = 0; k < kPlaces; ++k) {
-            const qsizetype at = depth + k;
-            key[k / 8] = (key[k / 8] << 8) | (at < item.length ? rank[p[at]] : 0);
+        const unsigned char* p = text + item.start + depth;
+        quint64* key = item.key;
+        for (int w = 0; w < kWords; ++w) key[w] = 0;
+        if (depth + kPlaces <= item.length) {
+            // The whole key lies inside the line: two places per look-up.
+            for (int k = 0; k < kPlaces; k += 2)
+                key[k / 8] = (key[k / 8] << 16) | pairRank[size_t(p[k]) << 8 | p[k + 1]];
+        } else {
+            for (int k = 0; k < kPlaces; ++k)
+                key[k / 8] = (key[k / 8] << 8) | (depth + k < item.length ? rank[p[k]] : 0);
         }
-        item.high = key[0];
-        item.low = key[1];
     };
-    std::vector<SortItem> spare;
+    std::vector<SortItem> spare(items.size());
 
     struct Range {
         size_t begin, end;
@@ -179,13 +213,23 @@ void LineStore::sort() {
             setKey(items[i], r.depth);
             allEqual = allEqual && items[i].sameKey(items[r.begin]);
         }
-        if (!allEqual) sortByKey(items.data() + r.begin, items.data() + r.end, spare);
+        if (!allEqual) {
+            // Bytes that no key of the run changes are never counted.
+            quint64 same[kWords], seen[kWords];
+            for (int w = 0; w < kWords; ++w) same[w] = ~quint64(0), seen[w] = items[r.begin].key[w];
+            for (size_t i = r.begin; i < r.end; ++i)
+                for (int w = 0; w < kWords; ++w) same[w] &= ~(items[i].key[w] ^ seen[w]);
+            std::array<bool, kPlaces> varies;
+            for (int d = 0; d < kPlaces; ++d)
+                varies[size_t(d)] = ((same[kWords - 1 - d / 8] >> (8 * (d % 8))) & 0xFF) != 0xFF;
+            sortByKey(items.data() + r.begin, items.data() + r.end, spare.data(), varies);
+        }
         // Runs of equal keys go one level deeper, unless their lines have
         // ended: then they are equal lines, already in the order they came.
         for (size_t i = r.begin; i < r.end;) {
             size_t j = i + 1;
             while (j < r.end && items[j].sameKey(items[i])) ++j;
-            if (j - i > 1 && (items[i].low & 0xFF) != 0) pending.push_back({i, j, r.depth + kPlaces});
+            if (j - i > 1 && !items[i].lineEnded()) pending.push_back({i, j, r.depth + kPlaces});
             i = j;
         }
     }
