@@ -1,0 +1,255 @@
+#pragma once
+// A virtual X display with the real program on it, driven as a user drives it:
+// windows found by their captions with xdotool, pointer clicks at positions
+// inside a window, keys typed into the focused window. Every wait polls and
+// ends at its own limit or at the session's overall deadline, and the program
+// and the display are always ended when the session goes.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+class XSession {
+public:
+    explicit XSession(int overallMs) : m_deadline(overallMs) {}
+    ~XSession() {
+        stop(m_program.get());
+        stop(m_server.get());
+    }
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    const QString& error() const { return m_error; }
+
+    // Starts Xvfb on the first display number that is free.
+    bool startDisplay() {
+        const int first = 100 + int(QCoreApplication::applicationPid() % 200);
+        for (int i = 0; i < 200; ++i) {
+            const int n = 100 + (first - 100 + i) % 400;
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            m_server = std::make_unique<QProcess>();
+            m_server->setProcessChannelMode(QProcess::MergedChannels);
+            m_server->setStandardOutputFile(log(QStringLiteral("display.log")));
+            // -noreset: a server resets when its last client leaves and then
+            // refuses connections for a moment, which the program could meet.
+            m_server->start(QStringLiteral("Xvfb"),
+                            {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             QStringLiteral("-noreset")});
+            if (!m_server->waitForStarted(5000)) return fail(QStringLiteral("Xvfb does not start"));
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            for (int t = 0; t < 100 && running(m_server.get()); ++t) {
+                // Ours only when the display's lock names our server: another
+                // one may have taken the number since it was found free.
+                if (QFileInfo::exists(socket) && lockHolder(n) == m_server->processId()) {
+                    m_display = QStringLiteral(":%1").arg(n);
+                    // The server answers once it lists its root window.
+                    for (int u = 0; u < 50; ++u) {
+                        bool ok = false;
+                        xdo({QStringLiteral("getmouselocation")}, &ok);
+                        if (ok) return true;
+                        QThread::msleep(100);
+                    }
+                    return fail(QStringLiteral("Xvfb does not answer on ") + m_display);
+                }
+                m_server->waitForFinished(100);
+            }
+            stop(m_server.get());  // taken meanwhile by someone else: try the next number
+        }
+        return fail(QStringLiteral("no free display number"));
+    }
+
+    bool startProgram(const QString& executable, const QString& folder) {
+        m_program = std::make_unique<QProcess>();
+        // Into a file: a pipe nobody reads while the test waits would stop a
+        // program that has much to say.
+        m_program->setProcessChannelMode(QProcess::MergedChannels);
+        m_program->setStandardOutputFile(log(QStringLiteral("program.log")));
+        m_program->setWorkingDirectory(folder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("TESSARIN_OPENER"), QStringLiteral("true"));  // nothing is ever opened
+        m_program->setProcessEnvironment(env);
+        m_program->start(executable, {});
+        if (!m_program->waitForStarted(10000)) return fail(QStringLiteral("the program does not start"));
+        return true;
+    }
+
+    QString programOutput() const { return logText(QStringLiteral("program.log")); }
+    QString displayOutput() const { return logText(QStringLiteral("display.log")); }
+
+    bool waitProgramEnd(int ms, int* exitCode) {
+        if (!m_program) return false;
+        if (!m_program->waitForFinished(qMin<qint64>(ms, qMax<qint64>(m_deadline.remainingTime(), 0))))
+            return fail(QStringLiteral("the program did not end"));
+        *exitCode = m_program->exitStatus() == QProcess::NormalExit ? m_program->exitCode() : -1;
+        return true;
+    }
+
+    // Runs xdotool on the display and returns what it printed.
+    QString xdo(const QStringList& args, bool* ok = nullptr) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("xdotool"), args);
+        const bool done = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit;
+        if (!done) p.kill(), p.waitForFinished(1000);
+        if (ok) *ok = done && p.exitCode() == 0;
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+    // The shown windows whose caption is exactly `caption`.
+    QStringList windows(const QString& caption) const {
+        QString pattern = QStringLiteral("^");
+        for (QChar c : caption) {  // xdotool takes a POSIX extended expression
+            if (QStringLiteral(".[]()*+?{}|^$\\").contains(c)) pattern += QLatin1Char('\\');
+            pattern += c;
+        }
+        pattern += QLatin1Char('$');
+        return xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Waits for a shown window with the caption (other than `except`).
+    // A warning or error box that shows up meanwhile ends the wait.
+    QString waitWindow(const QString& caption, int ms = 20000, const QString& except = QString()) {
+        QDeadlineTimer limit(ms);
+        while (!limit.hasExpired() && !m_deadline.hasExpired()) {
+            for (const QString& id : windows(caption))
+                if (id != except) return id;
+            for (const QString& box : {QStringLiteral(" Errore"), QStringLiteral(" Attenzione")})
+                if (box != caption && !windows(box).isEmpty()) {
+                    fail(QStringLiteral("a message box \"%1\" came instead of \"%2\"").arg(box, caption));
+                    return QString();
+                }
+            if (!running(m_program.get())) {
+                fail(QStringLiteral("the program ended while waiting for \"%1\" (display server %2)")
+                         .arg(caption, running(m_server.get()) ? "running" : "ended"));
+                return QString();
+            }
+            if (!running(m_server.get())) {
+                fail(QStringLiteral("the display server ended while waiting for \"%1\"").arg(caption));
+                return QString();
+            }
+            QThread::msleep(100);
+        }
+        fail(QStringLiteral("no window \"%1\"").arg(caption));
+        return QString();
+    }
+
+    bool waitGone(const QString& id, const QString& what, int ms = 20000) {
+        QDeadlineTimer limit(ms);
+        while (!limit.hasExpired() && !m_deadline.hasExpired()) {
+            if (!shownIds().contains(id)) return true;
+            QThread::msleep(100);
+        }
+        return fail(QStringLiteral("\"%1\" stays open").arg(what));
+    }
+
+    QSize size(const QString& id) const {
+        const QString shell = xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        int w = 0, h = 0;
+        for (const QString& line : shell.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("WIDTH="))) w = line.mid(6).toInt();
+            if (line.startsWith(QLatin1String("HEIGHT="))) h = line.mid(7).toInt();
+        }
+        return QSize(w, h);
+    }
+
+    void click(const QString& id, const QPoint& at, int count = 1) const {
+        QStringList args = {QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                            QString::number(at.x()),     QString::number(at.y()),    QStringLiteral("click")};
+        if (count > 1)
+            args << QStringLiteral("--repeat") << QString::number(count) << QStringLiteral("--delay")
+                 << QStringLiteral("120");
+        args << QStringLiteral("1");
+        xdo(args);
+    }
+
+    // Gives the window the keyboard focus and waits until it has it.
+    bool focus(const QString& id) {
+        for (int i = 0; i < 50; ++i) {
+            xdo({QStringLiteral("windowfocus"), id});
+            if (xdo({QStringLiteral("getwindowfocus")}) == id) return true;
+            QThread::msleep(100);
+        }
+        return fail(QStringLiteral("window %1 does not take the focus").arg(id));
+    }
+
+    bool type(const QString& id, const QString& text) {
+        if (!focus(id)) return false;
+        xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--"), text});
+        return true;
+    }
+
+    bool key(const QString& id, const QString& keys) {
+        if (!focus(id)) return false;
+        xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
+            keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        return true;
+    }
+
+    QStringList shownIds() const {
+        return xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), "."})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The captions of the shown windows, for a failure message.
+    QString shownWindows() const {
+        QStringList names;
+        for (const QString& id : shownIds())
+            names << QLatin1Char('"') + xdo({QStringLiteral("getwindowname"), id}) + '"';
+        return names.join(QStringLiteral(", "));
+    }
+
+    bool fail(const QString& what) {
+        if (m_error.isEmpty()) m_error = what;
+        return false;
+    }
+
+private:
+    // Asking for the end with no wait also takes note of an end that came.
+    static bool running(QProcess* p) { return p && p->state() != QProcess::NotRunning && !p->waitForFinished(0); }
+
+    QString log(const QString& name) const { return QDir(m_scratch.path()).filePath(name); }
+    QString logText(const QString& name) const {
+        QFile f(log(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    }
+
+    static qint64 lockHolder(int display) {
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(display));
+        return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : -1;
+    }
+
+    static void stop(QProcess* p) {
+        if (!p || p->state() == QProcess::NotRunning) return;
+        p->terminate();
+        if (!p->waitForFinished(3000)) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+
+    QDeadlineTimer m_deadline;
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_program;
+    QString m_display;
+    QString m_error;
+    QTemporaryDir m_scratch;  // the logs of the display server and the program
+};

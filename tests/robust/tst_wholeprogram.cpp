@@ -1,0 +1,325 @@
+// The whole program as a user meets it: the built executable and its password
+// file copied into a fresh program folder, started on a virtual display and
+// driven with the pointer and the keyboard through the login, the launcher,
+// a saved record, a search and its load-back in each register, and the mail
+// export; then closed. The files it leaves are checked byte for byte.
+//
+// Where to click is not written down here: the same window classes are built
+// in this process, sized like the real windows, and asked where their
+// components are.
+#include <QtTest>
+#include <memory>
+
+#include "XSession.h"
+#include "common/Record.h"
+#include "common/RecordGridModel.h"
+#include "common/SpreadsheetWriter.h"
+#include "deeds/TfrmAtti.h"
+#include "deeds/TfrmTrovaAtti.h"
+#include "mail/TfrmExpProtocollo.h"
+#include "mail/TfrmMenuProtocollo.h"
+#include "mail/TfrmProtocollo.h"
+#include "mail/TfrmTrovaProtocollo.h"
+#include "otherdocs/TfrmAltri.h"
+#include "otherdocs/TfrmTrovaAltri.h"
+#include "shell/AppContext.h"
+#include "shell/DatePicker.h"
+#include "shell/Launcher.h"
+#include "support/FakePrompter.h"
+
+namespace {
+
+constexpr int kOverallMs = 150000;
+const QByteArray kBom("\xEF\xBB\xBF");
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// The window classes of the program, built here only to be measured.
+struct Twins {
+    QTemporaryDir dir;
+    FakePrompter prompter;
+    AppContext ctx;
+    std::unique_ptr<QWidget> launcher, year, mail, deeds, other, mailSearch, deedsSearch, otherSearch, mailExport,
+        picker;
+
+    Twins() {
+        ctx.programFolder = dir.path();
+        ctx.prompter = &prompter;
+        launcher = std::make_unique<TfrmAvvio>(ctx);
+        year = std::make_unique<TfrmMenuProtocollo>(ctx);
+        mail = std::make_unique<TfrmProtocollo>(ctx);
+        deeds = std::make_unique<TfrmAtti>(ctx);
+        other = std::make_unique<TfrmAltri>(ctx);
+        mailSearch = std::make_unique<TfrmTrovaProtocollo>(ctx);
+        deedsSearch = std::make_unique<TfrmTrovaAtti>(ctx);
+        otherSearch = std::make_unique<TfrmTrovaAltri>(ctx);
+        mailExport = std::make_unique<TfrmExpProtocollo>(ctx);
+        picker = std::make_unique<TfrmCalendario>(ctx);
+    }
+
+    // Where `component` is in `window` sized as the real one: its centre, or
+    // `inside` from its top left corner.
+    static QPoint at(QWidget* window, const QSize& real, const QString& component, QPoint inside = QPoint(-1, -1)) {
+        if (window->size() != real) {
+            window->setWindowState(Qt::WindowNoState);
+            window->resize(real);
+            QResizeEvent resized(window->size(), QSize());
+            QCoreApplication::sendEvent(window, &resized);
+        }
+        QWidget* c = window->findChild<QWidget*>(component);
+        if (!c) qFatal("missing component %s", qPrintable(component));
+        return c->mapTo(window, inside.x() < 0 ? c->rect().center() : inside);
+    }
+};
+
+// The user's steps; each returns false with the session's error set.
+class User {
+public:
+    User(XSession& x, Twins& twins) : m_x(x), m_twins(twins) {}
+
+    bool click(const QString& window, QWidget* twin, const QString& component, int count = 1,
+               QPoint inside = QPoint(-1, -1)) {
+        const QSize real = m_x.size(window);
+        if (real.isEmpty()) return m_x.fail(QStringLiteral("window %1 has no size").arg(window));
+        m_x.click(window, Twins::at(twin, real, component, inside), count);
+        return true;
+    }
+    bool typeInto(const QString& window, QWidget* twin, const QString& component, const QString& text) {
+        return click(window, twin, component) && m_x.type(window, text);
+    }
+    // Answers the next message box with this caption by a key.
+    bool answer(const QString& caption, const QString& key, const QString& except = QString()) {
+        const QString box = m_x.waitWindow(caption, 20000, except);
+        if (box.isEmpty() || !m_x.key(box, key)) return false;
+        m_last = box;
+        return m_x.waitGone(box, caption);
+    }
+    const QString& lastBox() const { return m_last; }
+
+    // The search window: "Cerca" with no criterion lists every record, a double
+    // click on the first line loads it back and closes the window.
+    bool searchAndLoadBack(const QString& recordWindow, QWidget* twin, const QString& caption) {
+        if (!click(recordWindow, twinOf(recordWindow), QStringLiteral("cmdTrova"))) return false;
+        const QString search = m_x.waitWindow(caption);
+        if (search.isEmpty() || !click(search, twin, QStringLiteral("btnCerca"))) return false;
+        QThread::msleep(300);
+        return click(search, twin, QStringLiteral("lstRecords"), 2, QPoint(30, 12)) &&
+               m_x.waitGone(search, caption + QStringLiteral(" (load-back)"));
+    }
+    // The date picker opened from a picker-bound field, today imported.
+    bool pickToday(const QString& window, QWidget* twin, const QString& field) {
+        if (!click(window, twin, field) || !m_x.key(window, QStringLiteral("Return"))) return false;
+        const QString picker = m_x.waitWindow(QStringLiteral(" Importazione data"));
+        return !picker.isEmpty() && click(picker, m_twins.picker.get(), QStringLiteral("btnImportaData")) &&
+               m_x.waitGone(picker, QStringLiteral("date picker"));
+    }
+    bool save(const QString& window, QWidget* twin) {
+        return click(window, twin, QStringLiteral("cmdSalva")) &&
+               answer(QStringLiteral(" Informazione"), QStringLiteral("Return"));
+    }
+    // Leaves a register window with its exit picture; the launcher comes back.
+    QString leave(const QString& window, QWidget* twin, const QString& caption) {
+        if (!click(window, twin, QStringLiteral("cmdEsci")) || !m_x.waitGone(window, caption)) return QString();
+        return m_x.waitWindow(QStringLiteral(" Tessarin"));
+    }
+    void setTwin(const QString& window, QWidget* twin) { m_twinOf.insert(window, twin); }
+    QWidget* twinOf(const QString& window) const { return m_twinOf.value(window); }
+
+private:
+    XSession& m_x;
+    Twins& m_twins;
+    QString m_last;
+    QHash<QString, QWidget*> m_twinOf;
+};
+
+QString today() {
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The record the program must have written: every field empty but the given
+// ones, the bytes after each text zero.
+QByteArray expectedRecord(const RegisterDescription& reg, const QHash<QString, QString>& values) {
+    Record r(reg);
+    for (auto it = values.begin(); it != values.end(); ++it) r.setText(it.key(), it.value());
+    return r.bytes();
+}
+
+}  // namespace
+
+class WholeProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void userSession();
+};
+
+void WholeProgramTest::userSession() {
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(tool)));
+    const QString buildDir = qEnvironmentVariable("TESSARIN_BUILD_DIR");
+    const QString executable = QDir(buildDir).filePath(QStringLiteral("Corvamo"));
+    const QString passwordFile = QDir(buildDir).filePath(QStringLiteral("unins000.dll"));
+    QVERIFY2(QFileInfo(executable).isExecutable(), qPrintable(executable));
+    QVERIFY2(QFileInfo(passwordFile).isFile(), qPrintable(passwordFile));
+
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    const QString exe = program.filePath(QStringLiteral("Corvamo"));
+    QVERIFY(QFile::copy(executable, exe));
+    QVERIFY(QFile::copy(passwordFile, program.filePath(QStringLiteral("unins000.dll"))));
+    const QByteArray passwordBytes = fileBytes(passwordFile);
+    const QString dayAtStart = today();
+    const QString year = QString::number(QDate::currentDate().year());
+
+    Twins twins;
+    XSession x(kOverallMs);
+    User user(x, twins);
+    auto fail = [&](const char* step) {
+        return QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5")
+            .arg(QString::fromLatin1(step), x.error(), x.shownWindows(), x.programOutput().right(2000),
+                 x.displayOutput().right(1000));
+    };
+    // The failure text asks the display, so it is built only on a failure.
+#define STEP(what, ok)                            \
+    do {                                          \
+        if (!(ok)) QFAIL(qPrintable(fail(what))); \
+    } while (false)
+
+    STEP("display", x.startDisplay());
+    STEP("start", x.startProgram(exe, program.path()));
+
+    // Login with the installation's password, confirmed by Return.
+    const QString login = x.waitWindow(QStringLiteral(" Tessarin - Accesso al programma"), 40000);
+    STEP("login window", !login.isEmpty());
+    STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
+    QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
+    STEP("launcher", !launcher.isEmpty() && x.waitGone(login, QStringLiteral("login")));
+
+    // Mail: the year window opens this year; "Nuovo" proposes number 1.
+    STEP("mail app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgPosta")));
+    const QString yearWindow = x.waitWindow(QStringLiteral(" Tessarin - Corvamo"));
+    STEP("year window", !yearWindow.isEmpty());
+    STEP("Apri", user.click(yearWindow, twins.year.get(), QStringLiteral("btnApriPreventivi")));
+    const QString mailCaption = QStringLiteral(" Tessarin - Corvamo anno ") + year;
+    const QString mail = x.waitWindow(mailCaption);
+    STEP("mail window", !mail.isEmpty());
+    user.setTwin(mail, twins.mail.get());
+    QWidget* m = twins.mail.get();
+    STEP("Nuovo", user.click(mail, m, QStringLiteral("cmdNuovo")));
+    QThread::msleep(300);
+    // "Nuovo" leaves the focus in the category; Return moves on along the chain.
+    STEP("category and subject", x.type(mail, QStringLiteral("Corrispondenza")) &&
+                                     x.key(mail, QStringLiteral("Return Return")) &&
+                                     x.type(mail, QStringLiteral("Richiesta di proroga")));
+    STEP("office", user.typeInto(mail, m, QStringLiteral("txtUfficio"), QStringLiteral("Segreteria")));
+    STEP("kind", user.click(mail, m, QStringLiteral("optEntrata"), 1, QPoint(8, 11)));
+    STEP("mail save", user.save(mail, m));
+    STEP("mail search", user.searchAndLoadBack(mail, twins.mailSearch.get(), mailRegister().searchCaption));
+    STEP("mail save again", user.save(mail, m));
+
+    // The export: both questions, Yes to export, No to opening the file.
+    STEP("export window", user.click(mail, m, QStringLiteral("cmdEsporta")));
+    const QString exportWindow = x.waitWindow(mailRegister().exportCaption);
+    STEP("export window shown", !exportWindow.isEmpty());
+    STEP("export", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsporta")));
+    STEP("export: yes", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return")));
+    STEP("export: do not open", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Escape"), user.lastBox()));
+    STEP("export closed", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsci")) &&
+                              x.waitGone(exportWindow, QStringLiteral("export window")));
+    launcher = user.leave(mail, m, mailCaption);
+    STEP("back from mail", !launcher.isEmpty());
+
+    // Deeds: deed, signing date from the picker, first signatory.
+    STEP("deeds app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgAtti")));
+    const QString deedsCaption = QStringLiteral(" Tessarin - Rere z Adiriridu");
+    const QString deeds = x.waitWindow(deedsCaption);
+    STEP("deeds window", !deeds.isEmpty());
+    QWidget* d = twins.deeds.get();
+    user.setTwin(deeds, d);
+    STEP("deed", x.type(deeds, QStringLiteral("Contratto di locazione")));
+    STEP("signing date", user.pickToday(deeds, d, QStringLiteral("txtDataSti")));
+    STEP("first signatory", user.typeInto(deeds, d, QStringLiteral("txtPrimo"), QStringLiteral("Mario Rossi")));
+    STEP("deeds save", user.save(deeds, d));
+    STEP("deeds search", user.searchAndLoadBack(deeds, twins.deedsSearch.get(), deedsRegister().searchCaption));
+    STEP("deeds save again", user.save(deeds, d));
+    launcher = user.leave(deeds, d, deedsCaption);
+    STEP("back from deeds", !launcher.isEmpty());
+
+    // Other documents: document, producer, production date from the picker.
+    STEP("other app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgAltri")));
+    const QString otherCaption = QStringLiteral(" Tessarin - Diror Ozizizeve");
+    const QString other = x.waitWindow(otherCaption);
+    STEP("other window", !other.isEmpty());
+    QWidget* o = twins.other.get();
+    user.setTwin(other, o);
+    STEP("document", x.type(other, QStringLiteral("Verbale di assemblea")));
+    STEP("producer", user.typeInto(other, o, QStringLiteral("txtProduttore"), QStringLiteral("Condominio Aurora")));
+    STEP("production date", user.pickToday(other, o, QStringLiteral("txtDataPro")));
+    STEP("other save", user.save(other, o));
+    STEP("other search", user.searchAndLoadBack(other, twins.otherSearch.get(), otherDocsRegister().searchCaption));
+    STEP("other save again", user.save(other, o));
+    launcher = user.leave(other, o, otherCaption);
+    STEP("back from other", !launcher.isEmpty());
+
+    // The launcher's exit picture ends the program.
+    STEP("exit", user.click(launcher, twins.launcher.get(), QStringLiteral("imgEsci")));
+    int exitCode = -1;
+    STEP("program end", x.waitProgramEnd(20000, &exitCode));
+    QCOMPARE(exitCode, 0);
+#undef STEP
+
+    // What the session left in the program folder, and nothing else.
+    const QString archive = year + QStringLiteral(".prt");
+    QStringList files = QDir(program.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QStringList expectedFiles = {QStringLiteral("Altri_Documenti.pro"),
+                                 QStringLiteral("Atti.pro"),
+                                 QStringLiteral("Brenvale.ini"),
+                                 QStringLiteral("Corvamo"),
+                                 QStringLiteral("Protocollo.xls"),
+                                 QStringLiteral("unins000.dll"),
+                                 archive};
+    expectedFiles.sort();
+    QCOMPARE(files, expectedFiles);
+    QVERIFY(fileBytes(program.filePath(QStringLiteral("unins000.dll"))) == passwordBytes);
+    QCOMPARE(fileBytes(program.filePath(QStringLiteral("Brenvale.ini"))),
+             kBom + "[Ormanza]\nUfficio=Segreteria\nOperatore=\n\n");
+
+    const QString day = fileBytes(program.filePath(archive)).contains(dayAtStart.toLatin1()) ? dayAtStart : today();
+    const QByteArray mailBytes = fileBytes(program.filePath(archive));
+    QCOMPARE(mailBytes.size(), 3403);
+    QVERIFY(mailBytes == expectedRecord(mailRegister(), {{"Numero", "1"},
+                                                         {"Tipologia", "In entrata"},
+                                                         {"DataReg", day},
+                                                         {"Ufficio", "Segreteria"},
+                                                         {"Categoria", "Corrispondenza"},
+                                                         {"Oggetto", "Richiesta di proroga"}}));
+    const QByteArray deedsBytes = fileBytes(program.filePath(QStringLiteral("Atti.pro")));
+    QCOMPARE(deedsBytes.size(), 3777);
+    QVERIFY(deedsBytes == expectedRecord(deedsRegister(), {{"Atto", "Contratto di locazione"},
+                                                           {"DataSti", day},
+                                                           {"Primo", "Mario Rossi"},
+                                                           {deedsRegister().flagField()->name, "No"}}));
+    const QByteArray otherBytes = fileBytes(program.filePath(QStringLiteral("Altri_Documenti.pro")));
+    QCOMPARE(otherBytes.size(), 3991);
+    QVERIFY(otherBytes == expectedRecord(otherDocsRegister(), {{"Documento", "Verbale di assemblea"},
+                                                               {"Produttore", "Condominio Aurora"},
+                                                               {"DataPro", day},
+                                                               {otherDocsRegister().flagField()->name, "No"}}));
+
+    // The export holds the archive's one record, as the writer lays it out.
+    RecordGridModel grid(mailRegister());
+    grid.fillFromArchive(program.filePath(archive));
+    QCOMPARE(grid.rowCount(), 1);
+    const spreadsheet::Writer writer(mailRegister().sheetName, grid.exportColumns());
+    const QByteArray exported = fileBytes(program.filePath(QStringLiteral("Protocollo.xls")));
+    QVERIFY(exported == writer.content(grid.rowCount(), grid.exportCells()));
+    QVERIFY(exported.contains("Richiesta di proroga"));
+    QVERIFY(exported.contains("Corrispondenza"));
+}
+
+QTEST_MAIN(WholeProgramTest)
+#include "tst_wholeprogram.moc"
