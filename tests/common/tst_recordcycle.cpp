@@ -198,7 +198,7 @@ void RecordCycleTest::navigation() {
     QCOMPARE(h.form.checks.value("chkDaCompletare"), loaded != 0);
     QCOMPARE(h.prompter.count(), emptyInfo ? 1 : 0);
     if (emptyInfo) {
-        QCOMPARE(toString(h.prompter.last().kind), "Information");
+        QCOMPARE(kindName(h.prompter.last().kind), "Information");
         QCOMPARE(h.prompter.last().text, kEmpty);
         QVERIFY(!h.openAtMessage);
     }
@@ -215,7 +215,7 @@ void RecordCycleTest::saveAppendsThenOverwrites() {
 
     h.cycle.save();
     QCOMPARE(h.prompter.count(), 1);
-    QCOMPARE(toString(h.prompter.last().kind), "Information");
+    QCOMPARE(kindName(h.prompter.last().kind), "Information");
     QCOMPARE(h.prompter.last().text, QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio."));
     QCOMPARE(h.form.texts.value("lblPosizione"), QStringLiteral("5"));
     QCOMPARE(h.count(), 5);
@@ -226,7 +226,7 @@ void RecordCycleTest::saveAppendsThenOverwrites() {
     h.form.checks["chkDaRegistrare"] = false;
     h.cycle.save();
     QCOMPARE(h.prompter.count(), 2);
-    QCOMPARE(toString(h.prompter.last().kind), "Information");
+    QCOMPARE(kindName(h.prompter.last().kind), "Information");
     QCOMPARE(h.prompter.last().text,
              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     QCOMPARE(h.form.texts.value("lblPosizione"), QStringLiteral("5"));
@@ -294,7 +294,7 @@ void RecordCycleTest::requiredFields() {
     }
     h.cycle.save();
     QCOMPARE(h.prompter.count(), 1);
-    QCOMPARE(toString(h.prompter.last().kind), "Warning");
+    QCOMPARE(kindName(h.prompter.last().kind), "Warning");
     QCOMPARE(h.prompter.last().text, message);
     QCOMPARE(h.form.focused, focus);
     QCOMPARE(h.form.texts.value("lblPosizione"), QString());
@@ -354,7 +354,7 @@ void RecordCycleTest::duplicateNewRecordOnlyWarns() {
 
     h.cycle.duplicate();
     QCOMPARE(h.prompter.count(), 1);
-    QCOMPARE(toString(h.prompter.last().kind), "Warning");
+    QCOMPARE(kindName(h.prompter.last().kind), "Warning");
     QCOMPARE(h.prompter.last().text,
              QStringLiteral("Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa "
                             "\u00e8 stata inserita in archivio."));
@@ -374,7 +374,7 @@ void RecordCycleTest::duplicateStoredRecord() {
 
     h.cycle.duplicate();
     QCOMPARE(h.prompter.count(), 1);
-    QCOMPARE(toString(h.prompter.last().kind), "Information");
+    QCOMPARE(kindName(h.prompter.last().kind), "Information");
     QCOMPARE(h.prompter.last().text,
              QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                             "Al termine premere Salva per inserire la scheda in archivio."));
@@ -464,7 +464,7 @@ void RecordCycleTest::archiveFailure() {
         h.cycle.duplicate();
 
     QCOMPARE(h.prompter.count(), 1);
-    QCOMPARE(toString(h.prompter.last().kind), qPrintable(kind));
+    QCOMPARE(kindName(h.prompter.last().kind), qPrintable(kind));
     QCOMPARE(h.prompter.last().text, kAccess);
     const QString text = h.prompter.last().text;
     QCOMPARE(text.mid(text.indexOf("Accertarsi") - 4, 4).toLatin1().toHex(' '), QByteArray("0a 0d 0a 0d"));
@@ -552,7 +552,7 @@ void RecordCycleTest::mailRecordBytes() {
     expected.replace(17, 10, QByteArray("\x09In uscita"));
 
     h.cycle.save();
-    QCOMPARE(toString(h.prompter.last().kind), "Information");
+    QCOMPARE(kindName(h.prompter.last().kind), "Information");
     QFile file(h.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

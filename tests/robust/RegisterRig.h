@@ -89,10 +89,9 @@ inline QByteArray records(Reg reg, int count, int first = 1) {
     return all;
 }
 
-// The kind of a dialog as a text: QTest would print a kind by the recording
-// prompter's toString, whose static text it must not free.
-inline QString kindName(FakePrompter::Kind kind) {
-    return QString::fromLatin1(toString(kind));
+// The kind of a dialog as a text, for comparisons with readable failures.
+inline QString kindText(FakePrompter::Kind kind) {
+    return QString::fromLatin1(kindName(kind));
 }
 
 template <typename T = QWidget>

@@ -64,7 +64,7 @@ void ArchiveDirectoryTest::recordOperations() {
     rig.click(tool);
 
     QCOMPARE(rig.prompter.count(), 1);
-    QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("Error"));
+    QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("Error"));
     QCOMPARE(rig.prompter.last().text, kAccess);
     QCOMPARE(rig.snapshot(), before);
     QCOMPARE(rig.position(), QString());
@@ -102,7 +102,7 @@ void ArchiveDirectoryTest::duplicate() {
     rig.click(QStringLiteral("cmdDuplica"));
 
     QCOMPARE(rig.prompter.count(), 1);
-    QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("Warning"));
+    QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("Warning"));
     QCOMPARE(rig.prompter.last().text, kAccess);
     QCOMPARE(rig.snapshot(), expected);
     QCOMPARE(rig.window->text(rig.firstRequiredEdit()), reg == Reg::Deeds ? "Atto 1" : "Documento 1");
@@ -143,7 +143,7 @@ void ArchiveDirectoryTest::search() {
     QVERIFY(!rig.modal.leftOpen());
     QVERIFY(reported);
     QCOMPARE(rig.prompter.count(), 1);
-    QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("Notice"));
+    QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("Notice"));
     QCOMPARE(rig.prompter.last().text, kAccess);
     QVERIFY(criteriaShown);
     QVERIFY(listHidden);

@@ -122,11 +122,11 @@ void BadFilesTest::login() {
     QCOMPARE(shell.prompter.count(), 1);
     const QString typed = child<QLineEdit>(shell.login.get(), QStringLiteral("txtPassword"))->text();
     if (content == Content::NoSection) {
-        QCOMPARE(kindName(shell.prompter.last().kind), QStringLiteral("Warning"));
+        QCOMPARE(kindText(shell.prompter.last().kind), QStringLiteral("Warning"));
         QCOMPARE(shell.prompter.last().text, kWrong);
         QCOMPARE(typed, QString());
     } else {
-        QCOMPARE(kindName(shell.prompter.last().kind), QStringLiteral("Notice"));
+        QCOMPARE(kindText(shell.prompter.last().kind), QStringLiteral("Notice"));
         QCOMPARE(shell.prompter.last().text, kReadError);
         QCOMPARE(typed, QStringLiteral("brimscorefolds"));
     }
@@ -153,7 +153,7 @@ void BadFilesTest::passwordChange() {
     click(w, QStringLiteral("cmdOK"));
 
     QCOMPARE(shell.prompter.count(), 1);
-    QCOMPARE(kindName(shell.prompter.last().kind), QStringLiteral("Notice"));
+    QCOMPARE(kindText(shell.prompter.last().kind), QStringLiteral("Notice"));
     const QString old = child<QLineEdit>(w, QStringLiteral("txtPasswordOld"))->text();
     if (content == Content::NoSection) {
         QCOMPARE(shell.prompter.last().text, kOldWrong);
@@ -193,7 +193,7 @@ void BadFilesTest::mailShowAndClose() {
         QCOMPARE(found(file), kBom);
     } else {
         QCOMPARE(rig.prompter.count(), 1);
-        QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("ErrorReport"));
+        QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("ErrorReport"));
         QCOMPARE(rig.window->text(QStringLiteral("txtOggetto")), QStringLiteral("rimasto dall'ultima volta"));
         QCOMPARE(rig.window->text(QStringLiteral("txtDataReg")), QString());
         QCOMPARE(found(file), expected);
@@ -210,7 +210,7 @@ void BadFilesTest::mailShowAndClose() {
         QCOMPARE(found(file), kBom + "[Ormanza]\nUfficio=Protocollo\nOperatore=\n\n");
     } else {
         QCOMPARE(rig.prompter.count(), 1);
-        QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("ErrorReport"));
+        QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("ErrorReport"));
         QVERIFY(rig.window->isVisible());
         QVERIFY(!rig.launcher.isVisible());
         QCOMPARE(found(file), expected);
@@ -237,7 +237,7 @@ void BadFilesTest::mailNumbering() {
         QCOMPARE(found(file), kBom);
     } else {
         QCOMPARE(rig.prompter.count(), 1);
-        QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("Error"));
+        QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("Error"));
         QCOMPARE(rig.prompter.last().text, kAccess);
         QCOMPARE(rig.window->text(QStringLiteral("txtNumero")), QStringLiteral("12"));
         QCOMPARE(found(file), expected);

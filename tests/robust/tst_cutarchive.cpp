@@ -57,7 +57,7 @@ void CutArchiveTest::browseOfCutRecord() {
     rig.click(QStringLiteral("cmdIndietro"));
 
     QCOMPARE(rig.prompter.count(), 1);
-    QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("Error"));
+    QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("Error"));
     QCOMPARE(rig.prompter.last().text, kAccess);
     QCOMPARE(rig.snapshot(), before);
     QVERIFY(fileBytes(rig.archivePath()) == cutBytes);
@@ -90,7 +90,7 @@ void CutArchiveTest::saveAppendsAtWholeCount() {
     rig.click(QStringLiteral("cmdSalva"));
 
     QCOMPARE(rig.prompter.count(), 1);
-    QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("Information"));
+    QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("Information"));
     QCOMPARE(rig.prompter.last().text, kInserted);
     QCOMPARE(rig.position(), QStringLiteral("3"));
     const QByteArray after = fileBytes(rig.archivePath());

@@ -51,7 +51,7 @@ void FullDiskTest::save() {
     rig.click(QStringLiteral("cmdSalva"));
 
     QCOMPARE(rig.prompter.count(), 1);
-    QCOMPARE(kindName(rig.prompter.last().kind), QStringLiteral("Error"));
+    QCOMPARE(kindText(rig.prompter.last().kind), QStringLiteral("Error"));
     QCOMPARE(rig.prompter.last().text, kAccess);
     QCOMPARE(rig.snapshot(), before);
     QCOMPARE(rig.position(), QString());
@@ -95,9 +95,9 @@ void FullDiskTest::exportFile() {
     QVERIFY(!rig.modal.leftOpen());
     QVERIFY(stayedOpen);
     QCOMPARE(whileOpen.size(), 2);
-    QCOMPARE(kindName(whileOpen[0].kind), QStringLiteral("Question"));
+    QCOMPARE(kindText(whileOpen[0].kind), QStringLiteral("Question"));
     QCOMPARE(whileOpen[0].text, kExportAsk);
-    QCOMPARE(kindName(whileOpen[1].kind), QStringLiteral("Notice"));
+    QCOMPARE(kindText(whileOpen[1].kind), QStringLiteral("Notice"));
     QCOMPARE(whileOpen[1].text, kExportFailed);
     QCOMPARE(rig.prompter.count(), 2);
     QVERIFY(rig.prompter.opened.isEmpty());

@@ -35,7 +35,7 @@ int childMain(int argc, char** argv) {
     rig.click(QStringLiteral("cmdSalva"));
     rig.click(QStringLiteral("cmdPrimo"));
     for (const FakePrompter::Shown& s : rig.prompter.shown)
-        std::printf("%s %s\n", toString(s.kind), s.text.toUtf8().toBase64().constData());
+        std::printf("%s %s\n", kindName(s.kind), s.text.toUtf8().toBase64().constData());
     std::printf("window-kept %d\n", rig.snapshot() == before ? 1 : 0);
     return 0;
 }

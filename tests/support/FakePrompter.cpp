@@ -31,7 +31,10 @@ void FakePrompter::open(const QString& target) {
     opened.append(target);
 }
 
-const char* toString(FakePrompter::Kind kind) {
+// QTest frees what toString returns, so the name is handed over as a copy.
+char* toString(FakePrompter::Kind kind) { return qstrdup(kindName(kind)); }
+
+const char* kindName(FakePrompter::Kind kind) {
     switch (kind) {
     case FakePrompter::Kind::Warning: return "Warning";
     case FakePrompter::Kind::Information: return "Information";

@@ -45,4 +45,5 @@ private:
     void record(Kind kind, const QString& text);
 };
 
-const char* toString(FakePrompter::Kind kind);
+const char* kindName(FakePrompter::Kind kind);
+char* toString(FakePrompter::Kind kind);  // for QCOMPARE messages
