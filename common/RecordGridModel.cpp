@@ -28,11 +28,15 @@ QByteArrayView fieldBytes(const char* record, const FieldDef& f) {
 
 RecordGridModel::RecordGridModel(const RegisterDescription& reg, QObject* parent)
     : QAbstractTableModel(parent), m_reg(&reg) {
+    int rowCapacity = 0;
     for (const GridColumn& c : reg.columns) {
         const int index = reg.fieldIndex(c.field);
         Q_ASSERT(index >= 0);
         m_fieldIndex.append(index);
+        rowCapacity += reg.fields.at(index).capacity;
     }
+    // Cells end within their row at two-byte offsets.
+    Q_ASSERT(rowCapacity <= 0xFFFF);
 }
 
 int RecordGridModel::rowCount(const QModelIndex& parent) const {
@@ -55,8 +59,8 @@ QString RecordGridModel::cellText(int row, int column) const {
 
 QByteArrayView RecordGridModel::storedCell(int row, int column) const {
     const qsizetype cell = qsizetype(row) * m_fieldIndex.size() + column;
-    const qsizetype start = cell == 0 ? 0 : m_ends.at(cell - 1);
-    return QByteArrayView(m_text.constData() + start, m_ends.at(cell) - start);
+    const qsizetype from = column == 0 ? 0 : m_cellEnds.at(cell - 1);
+    return QByteArrayView(m_text.constData() + m_rowStarts.at(row) + from, m_cellEnds.at(cell) - from);
 }
 
 QString RecordGridModel::columnName(int column) const {
@@ -98,8 +102,10 @@ QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, i
 
 void RecordGridModel::clearRows(int rowCount) {
     m_text = QByteArray();
-    m_ends = QVector<qsizetype>();
-    m_ends.reserve(qsizetype(rowCount) * m_fieldIndex.size());
+    m_rowStarts = QVector<qsizetype>();
+    m_rowStarts.reserve(rowCount);
+    m_cellEnds = QVector<quint16>();
+    m_cellEnds.reserve(qsizetype(rowCount) * m_fieldIndex.size());
     m_typed.clear();
     m_rows = rowCount;
     m_filled = 0;
@@ -115,16 +121,18 @@ void RecordGridModel::appendRecord(const char* record) {
         values[c] = fieldBytes(record, m_reg->fields.at(m_fieldIndex.at(c)));
         length += values[c].size();
     }
-    qsizetype at = m_text.size();
-    m_text.resize(at + length);
-    char* text = m_text.data();
-    const qsizetype firstEnd = m_ends.size();
-    m_ends.resize(firstEnd + columns);
-    qsizetype* ends = m_ends.data() + firstEnd;
+    const qsizetype rowStart = m_text.size();
+    m_rowStarts.append(rowStart);
+    m_text.resize(rowStart + length);
+    char* text = m_text.data() + rowStart;
+    const qsizetype firstEnd = m_cellEnds.size();
+    m_cellEnds.resize(firstEnd + columns);
+    quint16* ends = m_cellEnds.data() + firstEnd;
+    qsizetype at = 0;
     for (qsizetype c = 0; c < columns; ++c) {
         if (!values[c].isEmpty()) std::memcpy(text + at, values[c].data(), size_t(values[c].size()));
         at += values[c].size();
-        ends[c] = at;
+        ends[c] = quint16(at);
     }
     ++m_filled;
     if (m_rows < m_filled) m_rows = m_filled;
