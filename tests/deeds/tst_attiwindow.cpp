@@ -83,7 +83,7 @@ private:
     QString focused() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("<none>");
     }
-    QString lastKind() const { return QString::fromLatin1(toString(m_prompter.last().kind)); }
+    QString lastKind() const { return QString::fromLatin1(kindName(m_prompter.last().kind)); }
     QByteArray archive() const {
         QFile f(m_ctx.path("Atti.pro"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

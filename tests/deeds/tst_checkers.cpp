@@ -150,7 +150,7 @@ void TstCheckers::taxCodeVerdicts() {
     QTest::keyClicks(field, typed);
     QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
     QCOMPARE(m_prompter.count(), 1);
-    QCOMPARE(QString::fromLatin1(toString(m_prompter.last().kind)), kind);
+    QCOMPARE(QString::fromLatin1(kindName(m_prompter.last().kind)), kind);
     QCOMPARE(m_prompter.last().text, message);
     QCOMPARE(w->isVisible(), !closes);
     if (!closes) {
@@ -215,7 +215,7 @@ void TstCheckers::vatVerdicts() {
     QCOMPARE(field->text(), typed);
     QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
     QCOMPARE(m_prompter.count(), 1);
-    QCOMPARE(QString::fromLatin1(toString(m_prompter.last().kind)), kind);
+    QCOMPARE(QString::fromLatin1(kindName(m_prompter.last().kind)), kind);
     QCOMPARE(m_prompter.last().text, message);
     QCOMPARE(w->isVisible(), !closes);
     if (!closes) QCOMPARE(QApplication::focusWidget(), field);
