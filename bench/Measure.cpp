@@ -52,6 +52,18 @@ qint64 readSequentially(const QString& path, qsizetype bufferBytes) {
     return total;
 }
 
+void writeSequentially(const QString& path, const QByteArray& bytes, qsizetype bufferBytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw std::runtime_error("cannot create " + path.toStdString());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(qMin(bufferBytes, bytes.size() - at)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("cannot write " + path.toStdString());
+        at += n;
+    }
+    ::close(fd);
+}
+
 void dropFromCache(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;

@@ -14,6 +14,9 @@ double median(QVector<double> values);
 // `bufferBytes`: the least work any pass over the archive can do. Returns
 // the bytes read.
 qint64 readSequentially(const QString& path, qsizetype bufferBytes);
+// Writes the bytes to a new file at the path in blocks of the given size and
+// closes it: what the spreadsheet writer cannot go below.
+void writeSequentially(const QString& path, const QByteArray& bytes, qsizetype bufferBytes);
 
 // Asks the kernel to drop the file's pages from its cache, so the archives
 // of other sizes and registers do not crowd the memory of the one measured.

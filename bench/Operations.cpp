@@ -123,6 +123,13 @@ ExportRuns exportGrid(BenchFolder& folder, benchgen::Register r, int runs) {
             exportRecordGrid(folder.context(), *grid, reg.exportFile, reg.sheetName);
         });
         out.writer.items = QFileInfo(file).size();
+        QFile written(file);
+        const QByteArray bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        written.close();
+        QFile::remove(file);
+        // The same bytes in the writer's block size, to a new file beside it.
+        out.writeLimit.ms << measure::timeMs([&] { measure::writeSequentially(file, bytes, 1 << 20); });
+        out.writeLimit.items = bytes.size();
         QFile::remove(file);
         out.fill.ms << fill;
         out.writer.ms << write;

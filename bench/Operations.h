@@ -24,6 +24,7 @@ Runs loadBackLastLine(BenchFolder& folder, benchgen::Register r, int runs);
 // The export window's grid fill and the spreadsheet writer over that grid.
 struct ExportRuns {
     Runs fill, writer, both;
+    Runs writeLimit;  // writing the export file's bytes to a new file, nothing else
 };
 ExportRuns exportGrid(BenchFolder& folder, benchgen::Register r, int runs);
 // The mail summary over the whole year.

@@ -227,6 +227,7 @@ int runBench(const Options& o) {
                 addTimeRow(times, QStringLiteral("grid fill"), r, size, e.fill, limitMs, &misses);
                 addTimeRow(times, QStringLiteral("writer"), r, size, e.writer, limitMs, &misses);
                 addTimeRow(times, QStringLiteral("grid fill + writer"), r, size, e.both, limitMs, &misses);
+                addTimeRow(times, QStringLiteral("writing the export's bytes"), r, size, e.writeLimit, limitMs, &misses);
             }
             if (r == benchgen::Register::Mail && o.wants("summary")) {
                 progress(benchgen::name(r) + QStringLiteral(": summary"));

@@ -128,13 +128,13 @@ void sortByKey(SortItem* first, SortItem* last, SortItem* spare, const std::arra
 }  // namespace
 
 void LineStore::clear() {
-    m_text = QByteArray();
-    m_ends = QVector<qsizetype>();
-    m_order = QVector<quint32>();
+    m_text.clear();
+    m_ends.clear();
+    m_order.clear();
 }
 
 void LineStore::append(QByteArrayView bytes) {
-    m_text.append(bytes);
+    m_text.append(bytes.data(), bytes.size());
     endLine();
 }
 
@@ -174,10 +174,11 @@ void LineStore::sort() {
     // quick.
     const std::array<quint8, 256>& rank = ranks();
     const int n = size();
-    std::vector<SortItem> items(static_cast<size_t>(n));
+    BulkArray<SortItem> items;
+    items.resize(n);
     for (int i = 0; i < n; ++i) {
         const qsizetype from = start(quint32(i));
-        items[size_t(i)] = {{}, from, quint32(m_ends.at(i) - from), quint32(i)};
+        items[i] = {{}, from, quint32(m_ends.at(i) - from), quint32(i)};
     }
 
     const unsigned char* text = reinterpret_cast<const unsigned char*>(m_text.constData());
@@ -195,7 +196,8 @@ void LineStore::sort() {
                 key[k / 8] = (key[k / 8] << 8) | (depth + k < item.length ? rank[p[k]] : 0);
         }
     };
-    std::vector<SortItem> spare(items.size());
+    BulkArray<SortItem> spare;
+    spare.resize(n);
 
     struct Range {
         size_t begin, end;
@@ -234,6 +236,6 @@ void LineStore::sort() {
         }
     }
     m_order.resize(n);
-    for (int i = 0; i < n; ++i) m_order[i] = items[size_t(i)].line;
+    for (int i = 0; i < n; ++i) m_order[i] = items[i].line;
 }
 

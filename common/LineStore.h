@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "common/BulkArray.h"
+
 namespace scan {
 class LineBuilder;
 }
@@ -38,7 +40,7 @@ private:
     qsizetype start(quint32 stored) const { return stored == 0 ? 0 : m_ends.at(stored - 1); }
     void endLine();
 
-    QByteArray m_text;
-    QVector<qsizetype> m_ends;  // where each line ends, in the order the lines came
-    QVector<quint32> m_order;   // the list order as stored line numbers; empty while unsorted
+    BulkArray<char> m_text;
+    BulkArray<qsizetype> m_ends;  // where each line ends, in the order the lines came
+    BulkArray<quint32> m_order;   // the list order as stored line numbers; empty while unsorted
 };

@@ -101,10 +101,10 @@ QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 void RecordGridModel::clearRows(int rowCount) {
-    m_text = QByteArray();
-    m_rowStarts = QVector<qsizetype>();
+    m_text.clear();
+    m_rowStarts.clear();
     m_rowStarts.reserve(rowCount);
-    m_cellEnds = QVector<quint16>();
+    m_cellEnds.clear();
     m_cellEnds.reserve(qsizetype(rowCount) * m_fieldIndex.size());
     m_typed.clear();
     m_rows = rowCount;

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <functional>
 
+#include "common/BulkArray.h"
 #include "common/RegisterDescription.h"
 #include "common/SpreadsheetWriter.h"
 
@@ -61,12 +62,12 @@ private:
 
     const RegisterDescription* m_reg;
     QVector<int> m_fieldIndex;     // record field of each exported column
-    QByteArray m_text;              // the cells of the filled rows, row after row
-    QVector<qsizetype> m_rowStarts;  // where each filled row begins in m_text
+    BulkArray<char> m_text;              // the cells of the filled rows, row after row
+    BulkArray<qsizetype> m_rowStarts;    // where each filled row begins in m_text
     // Where each cell ends, counted from its row's beginning: a row's cells
     // hold at most the capacities of the exported fields, a few thousand
     // bytes, so two bytes a cell are enough.
-    QVector<quint16> m_cellEnds;
+    BulkArray<quint16> m_cellEnds;
     int m_rows = kDesignRows;
     int m_filled = 0;                // rows filled from the archive, from the first
     QHash<qint64, QString> m_typed;  // typed cells by row * columnCount() + column

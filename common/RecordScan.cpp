@@ -46,7 +46,7 @@ LineBuilder::LineBuilder(const RegisterDescription& reg) {
     for (const ListColumn& c : reg.listLine) m_columns.append({text::toCp1252(c.prefix), &reg.field(c.field), c.width});
 }
 
-void LineBuilder::append(const char* record, QByteArray& out) const {
+void LineBuilder::append(const char* record, BulkArray<char>& out) const {
     // One resize per line: the line's length is known before it is written.
     const int columns = int(m_columns.size());
     QVarLengthArray<QByteArrayView, 16> values(columns);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include "common/BulkArray.h"
 #include "common/RegisterDescription.h"
 
 // Record texts read straight from the archive's bytes, for the scans that
@@ -33,7 +34,7 @@ bool containsFolded(QByteArrayView text, QByteArrayView loweredNeedle);
 class LineBuilder {
 public:
     explicit LineBuilder(const RegisterDescription& reg);
-    void append(const char* record, QByteArray& out) const;
+    void append(const char* record, BulkArray<char>& out) const;
 
 private:
     struct Column {

@@ -120,13 +120,13 @@ void findLoadBack(const RegisterDescription& reg, const QString& path, const QSt
     QByteArray wanted;
     const bool possible = scan::encodeExactly(text::trim(chosenLine), &wanted);
     const scan::LineBuilder builder(reg);
-    QByteArray line;
+    BulkArray<char> line;
     Archive archive(path, reg.recordSize);
     archive.scan([&](qint64 index, const char* record) {
         if (!possible) return true;
-        line.clear();
+        line.resize(0);  // keeps the room for the next line
         builder.append(record, line);
-        QByteArrayView trimmed(line);
+        QByteArrayView trimmed(line.constData(), line.size());
         while (!trimmed.isEmpty() && static_cast<unsigned char>(trimmed.front()) <= 32) trimmed = trimmed.sliced(1);
         while (!trimmed.isEmpty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.chop(1);
         if (trimmed == wanted) found = Found{Record(reg, QByteArray(record, reg.recordSize)), index + 1};

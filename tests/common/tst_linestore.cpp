@@ -106,8 +106,10 @@ void LineStoreTest::sortOrderOfManyLinesSharingLongBeginnings() {
         lines << line;
     }
     LineStore store = storeOf(lines);
+    const LineStore unsorted = store;  // megabytes of text: a copy keeps its own
     store.sort();
     QCOMPARE(store.toStringList(), referenceSorted(lines));
+    QCOMPARE(unsorted.toStringList(), lines);
 }
 
 void LineStoreTest::appendAfterSortAddsAtTheEnd() {
@@ -143,9 +145,9 @@ void LineStoreTest::lineBuilderGivesTheListLine() {
                     record.setText(c.field, QStringLiteral("  ") + randomText(random, 60) + QStringLiteral(" "));
                 bytes = record.bytes();
             }
-            QByteArray line;
+            BulkArray<char> line;
             builder.append(bytes.constData(), line);
-            QCOMPARE(text::fromCp1252(line), search::listLine(reg, bytes.constData()));
+            QCOMPARE(text::fromCp1252(line.constData(), int(line.size())), search::listLine(reg, bytes.constData()));
         }
     }
 }
