@@ -6,7 +6,7 @@
 
 #include "common/Clock.h"
 #include "common/Text.h"
-#include "deeds/AttiWindowSpec.h"
+#include "deeds/AttiWindowPlan.h"
 #include "deeds/TaxCodeField.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmDaRegistrare.h"
@@ -21,7 +21,7 @@ namespace {
 const QStringList kTaxCodeFields = {QStringLiteral("txtCodFisc01"), QStringLiteral("txtCodFisc02")};
 }
 
-TfrmAtti::TfrmAtti(AppContext& ctx) : RecordWindow(ctx, deedsRegister(), attiWindowSpec()) {
+TfrmAtti::TfrmAtti(AppContext& ctx) : RecordWindow(ctx, deedsRegister(), attiWindowPlan()) {
     formats::apply();
 
     for (const QString& name : kTaxCodeFields) edit(name)->installEventFilter(this);

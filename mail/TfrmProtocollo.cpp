@@ -8,7 +8,7 @@
 #include "common/Record.h"
 #include "common/Settings.h"
 #include "common/Text.h"
-#include "mail/ProtocolloWindowSpec.h"
+#include "mail/ProtocolloWindowPlan.h"
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmNumerazione.h"
 #include "mail/TfrmRiepProtocollo.h"
@@ -23,7 +23,7 @@ const QString kInizio = QStringLiteral("lblInizio");
 const QString kSolare = QStringLiteral("lblSolare");
 }  // namespace
 
-TfrmProtocollo::TfrmProtocollo(AppContext& ctx) : RecordWindow(ctx, mailRegister(), protocolloWindowSpec()) {
+TfrmProtocollo::TfrmProtocollo(AppContext& ctx) : RecordWindow(ctx, mailRegister(), protocolloWindowPlan()) {
     formats::apply();
     setText(kInizio, QStringLiteral("1"));
     setText(kSolare, QStringLiteral("ANNO"));

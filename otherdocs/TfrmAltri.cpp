@@ -1,14 +1,14 @@
 #include "otherdocs/TfrmAltri.h"
 
 #include "common/Clock.h"
-#include "otherdocs/AltriWindowSpec.h"
+#include "otherdocs/AltriWindowPlan.h"
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmExpAltri.h"
 #include "otherdocs/TfrmStampaAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "shell/AppContext.h"
 
-TfrmAltri::TfrmAltri(AppContext& ctx) : RecordWindow(ctx, otherDocsRegister(), altriWindowSpec()) {
+TfrmAltri::TfrmAltri(AppContext& ctx) : RecordWindow(ctx, otherDocsRegister(), altriWindowPlan()) {
     formats::apply();
 
     onTool(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });

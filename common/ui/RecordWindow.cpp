@@ -24,16 +24,16 @@ constexpr int kPanelWidth = 995;
 constexpr int kPanelHeight = 692;
 }  // namespace
 
-RecordWindow::RecordWindow(AppContext& ctx, const RegisterDescription& reg, const RecordWindowSpec& spec)
+RecordWindow::RecordWindow(AppContext& ctx, const RegisterDescription& reg, const RecordWindowPlan& plan)
     : QWidget(nullptr), m_ctx(ctx), m_reg(reg) {
     m_cycle = std::make_unique<RecordCycle>(reg, *this, *ctx.prompter, [this] { return archivePath(); });
-    m_helpTitle = spec.helpTitle;
-    m_helpParagraphs = spec.helpParagraphs;
-    setWindowTitle(spec.caption);
+    m_helpTitle = plan.helpTitle;
+    m_helpParagraphs = plan.helpParagraphs;
+    setWindowTitle(plan.caption);
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(kPanelWidth, kPanelHeight);
     look::paintVerticalGradient(this, QColor(0xDC, 0xE6, 0xF2), Qt::white);
-    build(spec);
+    build(plan);
 }
 
 RecordWindow::~RecordWindow() = default;
@@ -49,13 +49,13 @@ QLineEdit* RecordWindow::edit(const QString& name) const { return find<QLineEdit
 
 QWidget* RecordWindow::tool(const QString& name) const { return find<QWidget>(name); }
 
-void RecordWindow::build(const RecordWindowSpec& spec) {
+void RecordWindow::build(const RecordWindowPlan& plan) {
     m_panContainer = new QWidget(this);
     m_panContainer->setObjectName(QStringLiteral("panContainer"));
     m_panContainer->resize(kPanelWidth, kPanelHeight);
 
     QStringList backgrounds;
-    for (const RecordWindowSpec::Shape& s : spec.shapes) {
+    for (const RecordWindowPlan::Shape& s : plan.shapes) {
         auto* shape = new ShapeWidget(s.fill, s.outline, m_panContainer);
         if (!s.icon.isEmpty()) shape->setPicture(toolicons::icon(s.icon, qMin(s.geometry.width(), s.geometry.height())));
         shape->setObjectName(s.name);
@@ -66,7 +66,7 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
     auto* shpInfo = new ShapeWidget(QColor(0x30, 0x30, 0xDD), Qt::white, m_panContainer);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
     shpInfo->setGeometry(16, 642, 962, 32);
-    if (!spec.neither.contains(QStringLiteral("shpInfo"))) backgrounds << QStringLiteral("shpInfo");
+    if (!plan.neither.contains(QStringLiteral("shpInfo"))) backgrounds << QStringLiteral("shpInfo");
     m_panInfo = new QLabel(msg::kRecordStatusDesign, m_panContainer);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
@@ -78,7 +78,7 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
     QFont editFont(QStringLiteral("Verdana"), 12);
     editFont.setBold(true);
     QFont captionFont(QStringLiteral("Verdana"), 9);
-    for (const RecordWindowSpec::Edit& e : spec.edits) {
+    for (const RecordWindowPlan::Edit& e : plan.edits) {
         auto* ed = new QLineEdit(m_panContainer);
         ed->setObjectName(e.name);
         ed->setGeometry(e.geometry);
@@ -105,7 +105,7 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
         }
     }
 
-    for (const RecordWindowSpec::Tool& t : spec.tools) {
+    for (const RecordWindowPlan::Tool& t : plan.tools) {
         auto* b = new PictureButton(toolicons::icon(t.icon, qMin(t.geometry.width(), t.geometry.height())), m_panContainer);
         b->setObjectName(t.name);
         b->setGeometry(t.geometry);
@@ -117,11 +117,11 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
     bold.setBold(true);
     position->setFont(bold);
     position->setAlignment(Qt::AlignCenter);
-    position->setGeometry(spec.positionLabel);
+    position->setGeometry(plan.positionLabel);
 
     QStringList hidden = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                           QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
-    hidden << spec.hiddenLabels;
+    hidden << plan.hiddenLabels;
     for (const QString& name : hidden) {
         auto* l = new QLabel(m_panContainer);
         l->setObjectName(name);
@@ -129,12 +129,12 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
     }
 
     // Kind control: the mail kind radio group or the yes/no check box.
-    if (!spec.kindPanel.isEmpty()) {
+    if (!plan.kindPanel.isEmpty()) {
         auto* panel = new QWidget(m_panContainer);
-        panel->setObjectName(spec.kindPanel);
-        panel->setGeometry(spec.kindPanelGeometry);
-        backgrounds << spec.kindPanel;
-        for (const auto& kg : spec.kindGeometry) {
+        panel->setObjectName(plan.kindPanel);
+        panel->setGeometry(plan.kindPanelGeometry);
+        backgrounds << plan.kindPanel;
+        for (const auto& kg : plan.kindGeometry) {
             QString label;
             for (const KindOption& o : m_reg.kindOptions)
                 if (o.component == kg.first) label = o.text;
@@ -145,48 +145,48 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
         }
     }
     if (!m_reg.flagComponent.isEmpty()) {
-        auto* chk = new QCheckBox(spec.flagText, m_panContainer);
+        auto* chk = new QCheckBox(plan.flagText, m_panContainer);
         chk->setObjectName(m_reg.flagComponent);
         chk->setFont(bold);
-        chk->setGeometry(spec.flagGeometry);
+        chk->setGeometry(plan.flagGeometry);
     }
 
     // Digital-copy strip.
-    auto* clear = new PictureButton(toolicons::icon(QStringLiteral("cancella"), spec.clearGeometry.height()), m_panContainer);
-    clear->setObjectName(spec.clearButton);
-    clear->setGeometry(spec.clearGeometry);
+    auto* clear = new PictureButton(toolicons::icon(QStringLiteral("cancella"), plan.clearGeometry.height()), m_panContainer);
+    clear->setObjectName(plan.clearButton);
+    clear->setGeometry(plan.clearGeometry);
     auto* browse = new QPushButton(QStringLiteral("Sfoglia..."), m_panContainer);
     browse->setObjectName(QStringLiteral("btnSfoglia"));
-    browse->setGeometry(spec.browseGeometry);
+    browse->setGeometry(plan.browseGeometry);
     auto* open = new QPushButton(QStringLiteral("Apri"), m_panContainer);
     open->setObjectName(QStringLiteral("btnApri"));
-    open->setGeometry(spec.openGeometry);
+    open->setGeometry(plan.openGeometry);
     open->setEnabled(false);
     for (QPushButton* b : {browse, open}) b->setCursor(Qt::PointingHandCursor);
     disableAutoDefault(this);
 
     // Focus looks, Enter chain, date fields, digital copy.
     QList<QWidget*> glows;
-    for (const RecordWindowSpec::Edit& e : spec.edits) {
+    for (const RecordWindowPlan::Edit& e : plan.edits) {
         QLineEdit* ed = edit(e.name);
         if (e.focusLook) {
-            if (spec.focusLook == RecordWindowSpec::FocusLook::Glow) glows << focuslook::attachGlow(ed);
+            if (plan.focusLook == RecordWindowPlan::FocusLook::Glow) glows << focuslook::attachGlow(ed);
             else focuslook::applyStyleBackground(ed);
         }
         if (!e.pickerTag.isEmpty()) installDatePickerField(m_ctx, ed, e.pickerTag, this);
     }
     m_chain = new EnterChain(this);
-    for (const auto& link : spec.enterChain) m_chain->link(find<QWidget>(link.first), find<QWidget>(link.second));
+    for (const auto& link : plan.enterChain) m_chain->link(find<QWidget>(link.first), find<QWidget>(link.second));
     installDigitalCopyField(m_ctx, edit(QStringLiteral("txtCopia")), browse, open, clear);
 
     // Hint line.
     m_hints = new HintLine(this, m_panInfo);
     m_hints->setBackground(m_panContainer);
     for (const QString& b : backgrounds) m_hints->setBackground(find<QWidget>(b));
-    for (const RecordWindowSpec::Tool& t : spec.tools) m_hints->setHint(find<QWidget>(t.name), t.hint);
-    for (auto it = spec.hints.constBegin(); it != spec.hints.constEnd(); ++it)
+    for (const RecordWindowPlan::Tool& t : plan.tools) m_hints->setHint(find<QWidget>(t.name), t.hint);
+    for (auto it = plan.hints.constBegin(); it != plan.hints.constEnd(); ++it)
         if (QWidget* w = find<QWidget>(it.key())) m_hints->setHint(w, it.value());
-    for (const QString& n : spec.neither)
+    for (const QString& n : plan.neither)
         if (QWidget* w = find<QWidget>(n)) m_hints->setNeither(w);
     // The band of a visible glow takes the mouse and leaves the hint line
     // as it is, instead of counting as the background beneath it.
@@ -213,7 +213,7 @@ void RecordWindow::build(const RecordWindowSpec& spec) {
     onTool(QStringLiteral("cmdGuida"), [this] { cmdGuidaClick(); });
     onTool(QStringLiteral("cmdEsci"), [this] { cmdEsciClick(); });
 
-    if (spec.tabInRecordOrder) setRecordTabOrder();
+    if (plan.tabInRecordOrder) setRecordTabOrder();
 }
 
 void RecordWindow::setRecordTabOrder() {

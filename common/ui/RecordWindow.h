@@ -13,7 +13,7 @@
 #include "common/RecordCycle.h"
 #include "common/RecordForm.h"
 #include "common/RegisterDescription.h"
-#include "common/ui/RecordWindowSpec.h"
+#include "common/ui/RecordWindowPlan.h"
 
 class EnterChain;
 class HintLine;
@@ -25,12 +25,12 @@ struct AppContext;
 // The record window shared by the three registers: the cycle of new, save,
 // browse, fill and duplicate on the register's archive, the focus look, the
 // Enter chain, the hint line, the date fields, the digital-copy strip and the
-// attachments. A register window subclasses it with its spec and its own
+// attachments. A register window subclasses it with its plan and its own
 // buttons' actions.
 class RecordWindow : public QWidget, public RecordForm {
     Q_OBJECT
 public:
-    RecordWindow(AppContext& ctx, const RegisterDescription& reg, const RecordWindowSpec& spec);
+    RecordWindow(AppContext& ctx, const RegisterDescription& reg, const RecordWindowPlan& plan);
     ~RecordWindow() override;
 
     // RecordForm
@@ -77,7 +77,7 @@ protected:
     QWidget* m_panContainer = nullptr;
 
 private:
-    void build(const RecordWindowSpec& spec);
+    void build(const RecordWindowPlan& plan);
     void setRecordTabOrder();
     template <typename T>
     T* find(const QString& name) const;

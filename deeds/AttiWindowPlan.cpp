@@ -1,13 +1,13 @@
-#include "deeds/AttiWindowSpec.h"
+#include "deeds/AttiWindowPlan.h"
 
-#include "common/ui/FlagWindowSpec.h"
+#include "common/ui/FlagWindowPlan.h"
 
 namespace {
 
-using recordspec::dateField;
-using recordspec::edit;
+using recordplan::dateField;
+using recordplan::edit;
 
-QVector<RecordWindowSpec::Edit> edits() {
+QVector<RecordWindowPlan::Edit> edits() {
     return {
         edit("txtAtto", QStringLiteral("Atto o scrittura:"), 236, 110, 490),
         edit("txtTipologia", QStringLiteral("Tipologia:"), 736, 110, 230),
@@ -53,7 +53,7 @@ QVector<QStringList> enterRuns() {
 
 // The check buttons beside the signatories' tax codes; the same hint also
 // when the field holds a VAT number.
-QVector<RecordWindowSpec::Tool> checkButtons() {
+QVector<RecordWindowPlan::Tool> checkButtons() {
     const QString hint = QStringLiteral("Controlla il codice fiscale.");
     return {
         {QStringLiteral("btnCodFisc01"), QStringLiteral("codfisc"), hint, QRect(944, 302, 22, 22)},
@@ -102,7 +102,7 @@ QStringList helpParagraphs() {
 
 }  // namespace
 
-RecordWindowSpec attiWindowSpec() {
+RecordWindowPlan attiWindowPlan() {
     FlagWindowValues v;
     v.title = QStringLiteral("Rere z Adiriridu");
     v.helpParagraphs = helpParagraphs();
@@ -118,5 +118,5 @@ RecordWindowSpec attiWindowSpec() {
     v.flagTool = QStringLiteral("cmdDaRegistrare");
     v.flagToolHint = QStringLiteral("Visualizza il riepilogo degli atti non ancora registrati.");
     v.extraTools = checkButtons();
-    return flagWindowSpec(deedsRegister(), v);
+    return flagWindowPlan(deedsRegister(), v);
 }

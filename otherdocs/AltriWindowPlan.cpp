@@ -1,13 +1,13 @@
-#include "otherdocs/AltriWindowSpec.h"
+#include "otherdocs/AltriWindowPlan.h"
 
-#include "common/ui/FlagWindowSpec.h"
+#include "common/ui/FlagWindowPlan.h"
 
 namespace {
 
-using recordspec::dateField;
-using recordspec::edit;
+using recordplan::dateField;
+using recordplan::edit;
 
-QVector<RecordWindowSpec::Edit> edits() {
+QVector<RecordWindowPlan::Edit> edits() {
     return {
         edit("txtDocumento", QStringLiteral("Documento:"), 236, 110, 520),
         edit("txtProtocollo", QStringLiteral("Protocollo n."), 766, 110, 200),
@@ -86,7 +86,7 @@ QStringList helpParagraphs() {
 
 }  // namespace
 
-RecordWindowSpec altriWindowSpec() {
+RecordWindowPlan altriWindowPlan() {
     FlagWindowValues v;
     v.title = QStringLiteral("Diror Ozizizeve");
     v.helpParagraphs = helpParagraphs();
@@ -101,5 +101,5 @@ RecordWindowSpec altriWindowSpec() {
     v.flagIcon = QStringLiteral("dacompletare");
     v.flagTool = QStringLiteral("cmdDaCompletare");
     v.flagToolHint = QStringLiteral("Visualizza il riepilogo dei documenti non ancora completati.");
-    return flagWindowSpec(otherDocsRegister(), v);
+    return flagWindowPlan(otherDocsRegister(), v);
 }

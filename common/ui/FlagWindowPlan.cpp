@@ -1,13 +1,13 @@
-#include "common/ui/FlagWindowSpec.h"
+#include "common/ui/FlagWindowPlan.h"
 
 #include "common/Messages.h"
 
 namespace {
 
-using Shape = RecordWindowSpec::Shape;
-using Tool = RecordWindowSpec::Tool;
-using recordspec::box;
-using recordspec::picture;
+using Shape = RecordWindowPlan::Shape;
+using Tool = RecordWindowPlan::Tool;
+using recordplan::box;
+using recordplan::picture;
 
 QVector<Shape> shapes(const FlagWindowValues& v) {
     const QColor white(Qt::white);
@@ -60,43 +60,43 @@ QVector<Tool> tools(const FlagWindowValues& v) {
     return bar + v.extraTools;
 }
 
-QVector<RecordWindowSpec::Edit> edits(const FlagWindowValues& v) {
-    RecordWindowSpec::Edit note = recordspec::edit("txtNote", QStringLiteral("Note:"), 68, 530, 898);
+QVector<RecordWindowPlan::Edit> edits(const FlagWindowValues& v) {
+    RecordWindowPlan::Edit note = recordplan::edit("txtNote", QStringLiteral("Note:"), 68, 530, 898);
     note.captionLeft = true;
-    RecordWindowSpec::Edit copy = recordspec::edit("txtCopia", v.copyCaption, 76, 599, 696);
+    RecordWindowPlan::Edit copy = recordplan::edit("txtCopia", v.copyCaption, 76, 599, 696);
     copy.focusLook = false;  // the digital-copy field keeps the platform's look
-    return v.edits + QVector<RecordWindowSpec::Edit>{note, copy};
+    return v.edits + QVector<RecordWindowPlan::Edit>{note, copy};
 }
 
 }  // namespace
 
-RecordWindowSpec flagWindowSpec(const RegisterDescription& reg, const FlagWindowValues& v) {
-    RecordWindowSpec spec;
-    spec.caption = QStringLiteral(" Tessarin - ") + v.title;
-    spec.helpTitle = QStringLiteral("Applicazione ") + v.title + QLatin1Char('.');
-    spec.helpParagraphs = v.helpParagraphs;
-    spec.focusLook = RecordWindowSpec::FocusLook::StyleBackground;
-    spec.shapes = shapes(v);
-    spec.edits = edits(v);
-    spec.enterChain = recordspec::chain(v.enterRuns);
-    spec.tools = tools(v);
-    spec.positionLabel = QRect(532, 32, 74, 24);
-    for (const RecordWindowSpec::Edit& e : v.edits)
-        if (!e.pickerTag.isEmpty()) spec.hints.insert(e.name, msg::kDatePickerHint);
-    spec.hints.insert(reg.flagComponent, v.flagHint);
-    spec.hints.insert(QStringLiteral("btnCancella"),
+RecordWindowPlan flagWindowPlan(const RegisterDescription& reg, const FlagWindowValues& v) {
+    RecordWindowPlan plan;
+    plan.caption = QStringLiteral(" Tessarin - ") + v.title;
+    plan.helpTitle = QStringLiteral("Applicazione ") + v.title + QLatin1Char('.');
+    plan.helpParagraphs = v.helpParagraphs;
+    plan.focusLook = RecordWindowPlan::FocusLook::StyleBackground;
+    plan.shapes = shapes(v);
+    plan.edits = edits(v);
+    plan.enterChain = recordplan::chain(v.enterRuns);
+    plan.tools = tools(v);
+    plan.positionLabel = QRect(532, 32, 74, 24);
+    for (const RecordWindowPlan::Edit& e : v.edits)
+        if (!e.pickerTag.isEmpty()) plan.hints.insert(e.name, msg::kDatePickerHint);
+    plan.hints.insert(reg.flagComponent, v.flagHint);
+    plan.hints.insert(QStringLiteral("btnCancella"),
                       QStringLiteral("Cancella il percorso del file allegato alla scheda corrente."));
-    spec.hints.insert(QStringLiteral("btnSfoglia"),
+    plan.hints.insert(QStringLiteral("btnSfoglia"),
                       QStringLiteral("Seleziona il file da allegare alla scheda corrente."));
-    spec.hints.insert(QStringLiteral("btnApri"), QStringLiteral("Apri il file allegato alla scheda corrente."));
+    plan.hints.insert(QStringLiteral("btnApri"), QStringLiteral("Apri il file allegato alla scheda corrente."));
     // The large emblem and the status strip leave the status text as it is.
-    spec.neither = {QStringLiteral("icoDiploma"), QStringLiteral("shpInfo")};
-    spec.clearButton = QStringLiteral("btnCancella");
-    spec.clearGeometry = QRect(776, 599, 22, 22);
-    spec.browseGeometry = QRect(804, 595, 78, 26);
-    spec.openGeometry = QRect(888, 595, 78, 26);
-    spec.flagText = v.flagText;
-    spec.flagGeometry = v.flagGeometry;
-    spec.tabInRecordOrder = true;
-    return spec;
+    plan.neither = {QStringLiteral("icoDiploma"), QStringLiteral("shpInfo")};
+    plan.clearButton = QStringLiteral("btnCancella");
+    plan.clearGeometry = QRect(776, 599, 22, 22);
+    plan.browseGeometry = QRect(804, 595, 78, 26);
+    plan.openGeometry = QRect(888, 595, 78, 26);
+    plan.flagText = v.flagText;
+    plan.flagGeometry = v.flagGeometry;
+    plan.tabInRecordOrder = true;
+    return plan;
 }

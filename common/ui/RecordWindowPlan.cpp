@@ -1,29 +1,29 @@
-#include "common/ui/RecordWindowSpec.h"
+#include "common/ui/RecordWindowPlan.h"
 
-namespace recordspec {
+namespace recordplan {
 
 namespace {
 constexpr int kEditHeight = 22;
 }
 
-RecordWindowSpec::Edit edit(const QString& name, const QString& caption, int left, int top, int width) {
-    RecordWindowSpec::Edit e;
+RecordWindowPlan::Edit edit(const QString& name, const QString& caption, int left, int top, int width) {
+    RecordWindowPlan::Edit e;
     e.name = name;
     e.caption = caption;
     e.geometry = QRect(left, top, width, kEditHeight);
     return e;
 }
 
-RecordWindowSpec::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
+RecordWindowPlan::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
                                  const QString& tag) {
-    RecordWindowSpec::Edit e = edit(name, caption, left, top, width);
+    RecordWindowPlan::Edit e = edit(name, caption, left, top, width);
     e.centred = true;
     e.pickerTag = tag;
     return e;
 }
 
-RecordWindowSpec::Shape box(const QString& name, const QRect& geometry, const QColor& fill, const QColor& outline) {
-    RecordWindowSpec::Shape s;
+RecordWindowPlan::Shape box(const QString& name, const QRect& geometry, const QColor& fill, const QColor& outline) {
+    RecordWindowPlan::Shape s;
     s.name = name;
     s.geometry = geometry;
     s.fill = fill;
@@ -31,8 +31,8 @@ RecordWindowSpec::Shape box(const QString& name, const QRect& geometry, const QC
     return s;
 }
 
-RecordWindowSpec::Shape picture(const QString& name, const QRect& geometry, const QString& icon, bool background) {
-    RecordWindowSpec::Shape s;
+RecordWindowPlan::Shape picture(const QString& name, const QRect& geometry, const QString& icon, bool background) {
+    RecordWindowPlan::Shape s;
     s.name = name;
     s.geometry = geometry;
     s.icon = icon;
@@ -47,4 +47,4 @@ QVector<QPair<QString, QString>> chain(const QVector<QStringList>& runs) {
     return links;
 }
 
-}  // namespace recordspec
+}  // namespace recordplan

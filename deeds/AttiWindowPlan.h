@@ -1,7 +1,7 @@
 #pragma once
-#include "common/ui/RecordWindowSpec.h"
+#include "common/ui/RecordWindowPlan.h"
 
 // The deeds record window as the shared record window builds it: layout of
 // the 26 edits, tool bar with the two check buttons, style-background look,
 // the four Enter runs, the three picker-bound date fields, hints and help.
-RecordWindowSpec attiWindowSpec();
+RecordWindowPlan attiWindowPlan();

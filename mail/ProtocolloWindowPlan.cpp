@@ -1,16 +1,16 @@
-#include "mail/ProtocolloWindowSpec.h"
+#include "mail/ProtocolloWindowPlan.h"
 
 #include "common/Messages.h"
 #include "mail/core/MailHelp.h"
 
 namespace {
 
-using Edit = RecordWindowSpec::Edit;
-using Shape = RecordWindowSpec::Shape;
-using Tool = RecordWindowSpec::Tool;
-using recordspec::box;
-using recordspec::edit;
-using recordspec::picture;
+using Edit = RecordWindowPlan::Edit;
+using Shape = RecordWindowPlan::Shape;
+using Tool = RecordWindowPlan::Tool;
+using recordplan::box;
+using recordplan::edit;
+using recordplan::picture;
 
 constexpr int kToolTop = 22;
 constexpr int kToolSize = 40;
@@ -27,7 +27,7 @@ QVector<Edit> edits() {
     number.centred = true;
     return {
         number,
-        recordspec::dateField("txtDataReg", QStringLiteral("Data registrazione:"), 244, kRow1, 238, "datareg"),
+        recordplan::dateField("txtDataReg", QStringLiteral("Data registrazione:"), 244, kRow1, 238, "datareg"),
         edit("txtUfficio", QStringLiteral("Ufficio:"), kLeft, kRow2, 218),
         edit("txtOperatore", QStringLiteral("Operatore:"), 266, kRow2, 216),
         edit("txtCategoria", QStringLiteral("Categoria:"), kLeft, kRow3, kLeftWidth),
@@ -116,15 +116,15 @@ QVector<QStringList> enterRuns() {
     };
 }
 
-RecordWindowSpec build() {
-    RecordWindowSpec s;
+RecordWindowPlan build() {
+    RecordWindowPlan s;
     s.caption = QStringLiteral(" Tessarin - Corvamo");
     s.helpTitle = mailhelp::title();
     s.helpParagraphs = mailhelp::paragraphs();
-    s.focusLook = RecordWindowSpec::FocusLook::Glow;
+    s.focusLook = RecordWindowPlan::FocusLook::Glow;
     s.shapes = shapes();
     s.edits = edits();
-    s.enterChain = recordspec::chain(enterRuns());
+    s.enterChain = recordplan::chain(enterRuns());
     s.tools = tools();
     s.positionLabel = QRect(444, 28, 80, 28);
     s.hints = {
@@ -153,7 +153,7 @@ RecordWindowSpec build() {
 
 }  // namespace
 
-const RecordWindowSpec& protocolloWindowSpec() {
-    static const RecordWindowSpec spec = build();
-    return spec;
+const RecordWindowPlan& protocolloWindowPlan() {
+    static const RecordWindowPlan plan = build();
+    return plan;
 }

@@ -9,7 +9,7 @@
 
 // What a register's record window declares: its layout, focus look, Enter
 // chain, hints and tool bar. The shared window builds the rest from it.
-struct RecordWindowSpec {
+struct RecordWindowPlan {
     enum class FocusLook { Glow, StyleBackground };
 
     struct Edit {
@@ -62,21 +62,21 @@ struct RecordWindowSpec {
     bool tabInRecordOrder = false;
 };
 
-// Small builders for the parts of a spec, so that a register writes down
+// Small builders for the parts of a plan, so that a register writes down
 // only its values.
-namespace recordspec {
+namespace recordplan {
 
 // An edit of the standard height, its caption above it.
-RecordWindowSpec::Edit edit(const QString& name, const QString& caption, int left, int top, int width);
+RecordWindowPlan::Edit edit(const QString& name, const QString& caption, int left, int top, int width);
 // A centred edit of the standard height bound to the date picker under `tag`.
-RecordWindowSpec::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
+RecordWindowPlan::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
                                  const QString& tag);
 // A filled and outlined rectangle of the background (an invalid colour draws nothing).
-RecordWindowSpec::Shape box(const QString& name, const QRect& geometry, const QColor& fill, const QColor& outline);
+RecordWindowPlan::Shape box(const QString& name, const QRect& geometry, const QColor& fill, const QColor& outline);
 // A picture of the background; `background` tells whether hovering it clears the hint line.
-RecordWindowSpec::Shape picture(const QString& name, const QRect& geometry, const QString& icon, bool background);
+RecordWindowPlan::Shape picture(const QString& name, const QRect& geometry, const QString& icon, bool background);
 // The Enter chain of runs of edits: each edit of a run leads to the next one;
 // the last edit of a run leads nowhere.
 QVector<QPair<QString, QString>> chain(const QVector<QStringList>& runs);
 
-}  // namespace recordspec
+}  // namespace recordplan

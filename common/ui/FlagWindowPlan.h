@@ -1,15 +1,15 @@
 #pragma once
 #include "common/RegisterDescription.h"
-#include "common/ui/RecordWindowSpec.h"
+#include "common/ui/RecordWindowPlan.h"
 
 // What a register with a yes/no flag gives for its record window. The tool
 // bar, the background, the note and digital-copy fields, the strip's buttons,
 // the hints shared by every such window and the tab order are the same for
-// all of them and come from flagWindowSpec.
+// all of them and come from flagWindowPlan.
 struct FlagWindowValues {
     QString title;  // "Rere z Adiriridu": in the caption and the help title
     QStringList helpParagraphs;
-    QVector<RecordWindowSpec::Edit> edits;  // the register's edits above the note field
+    QVector<RecordWindowPlan::Edit> edits;  // the register's edits above the note field
     QString copyCaption;                    // caption of the digital-copy field txtCopia
     QVector<QStringList> enterRuns;         // each Enter run from its head to its end
 
@@ -25,7 +25,7 @@ struct FlagWindowValues {
     QString flagTool;  // "cmdDaRegistrare"
     QString flagToolHint;
 
-    QVector<RecordWindowSpec::Tool> extraTools;  // the register's own buttons besides the tool bar
+    QVector<RecordWindowPlan::Tool> extraTools;  // the register's own buttons besides the tool bar
 };
 
-RecordWindowSpec flagWindowSpec(const RegisterDescription& reg, const FlagWindowValues& values);
+RecordWindowPlan flagWindowPlan(const RegisterDescription& reg, const FlagWindowValues& values);

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ui/RecordWindowSpec.h"
+#include "common/ui/RecordWindowPlan.h"
 
 // The mail record window's layout, tool bar, hints, Enter chain and help.
-const RecordWindowSpec& protocolloWindowSpec();
+const RecordWindowPlan& protocolloWindowPlan();
