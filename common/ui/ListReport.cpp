@@ -13,6 +13,17 @@ T& need(T* found, const char* name) {
     if (!found) throw std::logic_error(std::string("list report without ") + name);
     return *found;
 }
+
+// The slate-grey bars above and below the lines: white bold Verdana, centred.
+void styleBar(ReportObject& bar, int fontSize, const QString& text) {
+    bar.fill = kSlateGrey;
+    bar.fontFamily = QStringLiteral("Verdana");
+    bar.fontSize = fontSize;
+    bar.bold = true;
+    bar.textColor = Qt::white;
+    bar.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    bar.setText(text);
+}
 }  // namespace
 
 Report design() {
@@ -23,13 +34,7 @@ Report design() {
 
     ReportObject& title = r.addBand(ReportBand::Type::Title, QStringLiteral("ReportTitle"), 8)
                               .addMemo(QStringLiteral("txtTitolo"), QRectF(2, 1, 273, 5));
-    title.fill = kSlateGrey;
-    title.fontFamily = QStringLiteral("Verdana");
-    title.fontSize = 9;
-    title.bold = true;
-    title.textColor = Qt::white;
-    title.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
-    title.setText(QStringLiteral("Riepilogo"));
+    styleBar(title, 9, QStringLiteral("Riepilogo"));
 
     ReportBand& data = r.addBand(ReportBand::Type::Data, QStringLiteral("MasterData"), 28);
     data.allowSplit = true;
@@ -42,13 +47,7 @@ Report design() {
 
     ReportObject& footer = r.addBand(ReportBand::Type::Footer, QStringLiteral("Footer"), 8)
                                .addMemo(QStringLiteral("txtPagina"), QRectF(3, 2, 272, 5));
-    footer.fill = kSlateGrey;
-    footer.fontFamily = QStringLiteral("Verdana");
-    footer.fontSize = 8;
-    footer.bold = true;
-    footer.textColor = Qt::white;
-    footer.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
-    footer.setText(QStringLiteral("Stampa eseguita in data [DATE]"));
+    styleBar(footer, 8, QStringLiteral("Stampa eseguita in data [DATE]"));
     footer.expandsDate = true;
     return r;
 }
