@@ -147,7 +147,10 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
     if (!m_reg.flagComponent.isEmpty()) {
         auto* chk = new QCheckBox(plan.flagText, m_panContainer);
         chk->setObjectName(m_reg.flagComponent);
-        chk->setFont(bold);
+        // Bold Verdana at the default size, so the text fits its box.
+        QFont flagFont(QStringLiteral("Verdana"));
+        flagFont.setBold(true);
+        chk->setFont(flagFont);
         chk->setGeometry(plan.flagGeometry);
     }
 
