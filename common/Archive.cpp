@@ -128,15 +128,19 @@ qint64 Archive::writeLocked(const QByteArray& record, bool append) {
 
 void Archive::scan(const std::function<bool(qint64, const char*)>& visit) {
     const qint64 total = count();
-    // Blocks of up to 256 KiB, never larger than the archive: a block stays in
+    if (scanRange(0, total, visit)) m_position = total;
+}
+
+bool Archive::scanRange(qint64 first, qint64 end, const std::function<bool(qint64, const char*)>& visit) const {
+    // Blocks of up to 256 KiB, never larger than the range: a block stays in
     // the processor's cache while its records are visited (larger blocks are
     // read no faster, and the visit then waits on memory), and a search of a
     // few records does not clear megabytes first.
-    const qint64 perBlock = qMax<qint64>(1, qMin<qint64>(total, (256 << 10) / m_recordSize));
+    const qint64 perBlock = qMax<qint64>(1, qMin<qint64>(end - first, (256 << 10) / m_recordSize));
     std::vector<char> block(size_t(perBlock * m_recordSize));
-    qint64 index = 0;
-    while (index < total) {
-        const qint64 want = qMin(perBlock, total - index);
+    qint64 index = first;
+    while (index < end) {
+        const qint64 want = qMin(perBlock, end - index);
         const size_t bytes = size_t(want * m_recordSize);
         size_t done = 0;
         while (done < bytes) {
@@ -148,9 +152,9 @@ void Archive::scan(const std::function<bool(qint64, const char*)>& visit) {
         }
         const qint64 whole = qint64(done) / m_recordSize;
         for (qint64 i = 0; i < whole; ++i)
-            if (!visit(index + i, block.data() + i * m_recordSize)) return;
+            if (!visit(index + i, block.data() + i * m_recordSize)) return false;
         if (whole < want) throw ArchiveError(m_path + ": record no longer whole in the file");
         index += want;
     }
-    m_position = index;
+    return true;
 }

@@ -38,6 +38,10 @@ public:
     // Reads every whole record from the first, in large blocks; the visitor
     // returns false to stop early.
     void scan(const std::function<bool(qint64 index, const char* record)>& visit);
+    // The same over records first to end - 1, leaving the position alone;
+    // false when the visitor stopped. Several threads may scan apart ranges
+    // of one archive at once.
+    bool scanRange(qint64 first, qint64 end, const std::function<bool(qint64 index, const char* record)>& visit) const;
 
     int recordSize() const { return m_recordSize; }
 

@@ -143,6 +143,19 @@ void LineStore::append(const scan::LineBuilder& builder, const char* record) {
     endLine();
 }
 
+void LineStore::append(const LineStore& other) {
+    if (!other.m_order.isEmpty() || !m_order.isEmpty()) {
+        for (int i = 0; i < other.size(); ++i) append(other.bytes(i));
+        return;
+    }
+    // Both in the order the lines came: the text in one piece, the ends moved on.
+    const qsizetype shift = m_text.size();
+    const qsizetype first = m_ends.size();
+    m_text.append(other.m_text.constData(), other.m_text.size());
+    m_ends.resize(first + other.m_ends.size());
+    for (qsizetype i = 0; i < other.m_ends.size(); ++i) m_ends[first + i] = other.m_ends[i] + shift;
+}
+
 void LineStore::endLine() {
     if (!m_order.isEmpty()) m_order.append(quint32(m_ends.size()));
     m_ends.append(m_text.size());

@@ -24,6 +24,8 @@ public:
     // Adds a line at the end of the list (after the last line in list order).
     void append(QByteArrayView bytes);
     void append(const scan::LineBuilder& builder, const char* record);
+    // Adds the other store's lines at the end, in its list order.
+    void append(const LineStore& other);
 
     // Line i in list order.
     QByteArrayView bytes(int i) const;

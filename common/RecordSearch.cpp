@@ -1,6 +1,11 @@
 #include "common/RecordSearch.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "common/Archive.h"
 #include "common/RecordScan.h"
@@ -80,14 +85,69 @@ void searchArchive(const RegisterDescription& reg, const QString& path, const Ma
     appendToList(scanned, lines);
 }
 
-void searchArchive(const RegisterDescription& reg, const QString& path, const Matcher& matcher, LineStore& lines) {
+namespace {
+// Archives from this size on are scanned in slices, one per core,
+// each slice into a store of its own. The stores are joined in file order,
+// up to and including the first slice that failed, so the list is the one a
+// scan from the first record gives, after a failure too.
+constexpr qint64 kSlicedFromBytes = qint64(16) << 20;
+constexpr int kMostSlices = 8;
+
+void listAccepted(const RegisterDescription& reg, const QString& path, const std::function<bool(const char*)>& accept,
+                  LineStore& lines) {
     const scan::LineBuilder builder(reg);
     Archive archive(path, reg.recordSize);
-    archive.scan([&](qint64, const char* record) {
-        if (matcher.matches(record)) lines.append(builder, record);
-        return true;
-    });
+    const qint64 total = archive.count();
+    const int cores = int(std::thread::hardware_concurrency());
+    const int slices = total * reg.recordSize < kSlicedFromBytes ? 1 : qBound(1, cores, kMostSlices);
+    if (slices == 1) {
+        archive.scan([&](qint64, const char* record) {
+            if (accept(record)) lines.append(builder, record);
+            return true;
+        });
+        archive.close();
+        return;
+    }
+
+    struct Slice {
+        LineStore lines;
+        std::exception_ptr failure;
+    };
+    std::vector<Slice> parts(static_cast<size_t>(slices));
+    auto work = [&](int s) {
+        Slice& part = parts[size_t(s)];
+        try {
+            archive.scanRange(total * s / slices, total * (s + 1) / slices, [&](qint64, const char* record) {
+                if (accept(record)) part.lines.append(builder, record);
+                return true;
+            });
+        } catch (...) {
+            part.failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int s = 1; s < slices; ++s) {
+        try {
+            threads.emplace_back(work, s);
+        } catch (const std::system_error&) {
+            work(s);  // no thread to be had: this one does the slice
+        }
+    }
+    work(0);
+    for (std::thread& t : threads) t.join();
+    for (Slice& part : parts) {
+        if (lines.isEmpty())
+            lines = std::move(part.lines);
+        else
+            lines.append(part.lines);
+        if (part.failure) std::rethrow_exception(part.failure);
+    }
     archive.close();
+}
+}  // namespace
+
+void searchArchive(const RegisterDescription& reg, const QString& path, const Matcher& matcher, LineStore& lines) {
+    listAccepted(reg, path, [&matcher](const char* record) { return matcher.matches(record); }, lines);
 }
 
 void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, QStringList& lines) {
@@ -104,13 +164,7 @@ void todoArchive(const RegisterDescription& reg, const QString& path, const QStr
 void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, LineStore& lines) {
     const FieldDef& flag = reg.field(flagField);
     const QByteArray yes = text::toCp1252(field::kYes);
-    const scan::LineBuilder builder(reg);
-    Archive archive(path, reg.recordSize);
-    archive.scan([&](qint64, const char* record) {
-        if (scan::fieldText(record, flag) == yes) lines.append(builder, record);
-        return true;
-    });
-    archive.close();
+    listAccepted(reg, path, [&](const char* record) { return scan::fieldText(record, flag) == yes; }, lines);
 }
 
 void findLoadBack(const RegisterDescription& reg, const QString& path, const QString& chosenLine,

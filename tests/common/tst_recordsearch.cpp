@@ -34,6 +34,7 @@ private slots:
     void sortOrder();
     void searchListsEqualLinesSeparately();
     void todoFlag();
+    void largeArchiveListsInFileOrder();
     void loadBackLastEqualWins();
     void scansCreateMissingArchive();
     void scanFailureIsAnArchiveError();
@@ -196,6 +197,46 @@ void RecordSearchTest::todoFlag() {
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith(QStringLiteral("Doc 0 ")));
     QVERIFY(lines[1].startsWith(QStringLiteral("Doc 6 ")));
+}
+
+void RecordSearchTest::largeArchiveListsInFileOrder() {
+    // Large enough to be read in slices at once; the lines must still come
+    // in file order, with a half record left at the end by another
+    // workstation ignored.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Atti.pro"));
+    const RegisterDescription& reg = deedsRegister();
+    QVector<fixtures::Values> records;
+    QStringList all, odd, todo;
+    for (int i = 0; i < 6000; ++i) {
+        fixtures::Values v{{"Atto", QStringLiteral("Atto %1").arg(5999 - i)},
+                           {"Note", i % 2 ? QStringLiteral("dispari") : QStringLiteral("pari")},
+                           {"DaRegistrare", i % 7 ? QStringLiteral("No") : QStringLiteral("S\u00ec")}};
+        records << v;
+        Record r(reg);
+        for (auto it = v.begin(); it != v.end(); ++it) r.setText(it.key(), it.value());
+        const QString line = search::listLine(reg, r);
+        all << line;
+        if (i % 2) odd << line;
+        if (i % 7 == 0) todo << line;
+    }
+    fixtures::appendRecords(path, reg, records);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(QByteArray(reg.recordSize / 2, 'x'));
+    }
+    QVERIFY(QFileInfo(path).size() > qint64(16) << 20);
+
+    QStringList lines;
+    search::searchArchive(reg, path, search::Matcher(reg, criteriaTexts(reg, {})), lines);
+    QCOMPARE(lines, all);
+    lines.clear();
+    search::searchArchive(reg, path, search::Matcher(reg, criteriaTexts(reg, {{"txtNote", "DISPARI"}})), lines);
+    QCOMPARE(lines, odd);
+    lines.clear();
+    search::todoArchive(reg, path, reg.todoFlagField, lines);
+    QCOMPARE(lines, todo);
 }
 
 void RecordSearchTest::loadBackLastEqualWins() {
