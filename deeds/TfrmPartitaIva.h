@@ -2,7 +2,8 @@
 #include "deeds/CheckerWindow.h"
 
 // The VAT-number checker: tests the check digit of an 11-digit Italian VAT
-// number in txtPartitaIva and names the VAT office that issued it.
+// number in txtPartitaIva and names the VAT office that issued it. The field
+// takes the keys of the digit-only edits (DigitKeyFilter).
 class TfrmPartitaIva : public CheckerWindow {
     Q_OBJECT
 public:
@@ -13,7 +14,4 @@ public:
     static void open(AppContext& ctx, QWidget* owner, const QString& text);
 
     void btnControllaClick() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -13,7 +13,7 @@
 #include "common/ui/PictureButton.h"
 #include "common/ui/ShapeWidget.h"
 #include "common/ui/ToolIcons.h"
-#include "mail/DigitKeyFilter.h"
+#include "common/ui/DigitKeyFilter.h"
 #include "mail/core/MailHelp.h"
 #include "mail/core/Numbering.h"
 #include "shell/AppContext.h"

@@ -15,7 +15,7 @@
 #include "common/Text.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/FocusLook.h"
-#include "mail/DigitKeyFilter.h"
+#include "common/ui/DigitKeyFilter.h"
 #include "mail/core/MailSettings.h"
 #include "mail/core/Rounder.h"
 #include "shell/AppContext.h"

@@ -1,4 +1,4 @@
-#include "mail/DigitKeyFilter.h"
+#include "common/ui/DigitKeyFilter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,8 +19,6 @@ bool DigitKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Delete:
         case Qt::Key_Left:
         case Qt::Key_Right:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
             return false;
         default:
             break;

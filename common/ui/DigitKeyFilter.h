@@ -5,10 +5,11 @@
 class QLineEdit;
 class QWidget;
 
-// The key rule of the year and start-number edits: Return moves the focus
-// to the window's button without pressing it; Backspace, Delete, Left, Right
-// and the digits reach the edit; every other key is swallowed, so that it
-// neither types nor acts. Tab still moves the focus between the controls.
+// The key rule of the digit-only edits (the year, the start number and the
+// VAT number): Return moves the focus to the window's button without
+// pressing it; Backspace, Delete, Left, Right and the digits reach the edit;
+// every other key, Tab and Shift+Tab included, is swallowed, so that it
+// neither types nor acts.
 class DigitKeyFilter : public QObject {
     Q_OBJECT
 public:

@@ -1,9 +1,11 @@
-// The key rule of the year edit and of the start-number edit: digits,
-// Backspace, Delete, Left and Right work; letters, blanks, the minus sign
-// and other keys are not taken; Return moves the focus to the button.
+// The key rule of the year edit, the start-number edit and the VAT-number
+// field: digits, Backspace, Delete, Left and Right work; letters, blanks, the
+// minus sign and every other key, Tab and Shift+Tab included, are not taken;
+// Return moves the focus to the button.
 #include <QPushButton>
 
 #include "MailRig.h"
+#include "deeds/TfrmPartitaIva.h"
 #include "mail/TfrmNumerazione.h"
 
 class DigitKeysTest : public QObject {
@@ -15,26 +17,35 @@ private slots:
 
 void DigitKeysTest::keys_data() {
     QTest::addColumn<QString>("window");
-    for (const char* w : {"year", "numbering"}) QTest::newRow(w) << w;
+    for (const char* w : {"year", "numbering", "VAT number"}) QTest::newRow(w) << w;
 }
 
 void DigitKeysTest::keys() {
     QFETCH(QString, window);
     MailRig rig;
     std::unique_ptr<TfrmNumerazione> numbering;
+    std::unique_ptr<TfrmPartitaIva> vat;
     QLineEdit* edit;
     QWidget* button;
     if (window == "year") {
         rig.year->show();
         edit = rig.yr<QLineEdit>("txtAnnoPreventivi");
         button = rig.yr("btnApriPreventivi");
-    } else {
+    } else if (window == "numbering") {
         numbering = std::make_unique<TfrmNumerazione>(rig.ctx, rig.record.get());
         numbering->setCallerTag("protocollo");
         numbering->show();
         edit = numbering->findChild<QLineEdit*>("txtInizio");
         button = numbering->findChild<QWidget*>("btnApplica");
+    } else {
+        vat = std::make_unique<TfrmPartitaIva>(rig.ctx, rig.record.get());
+        vat->show();
+        edit = vat->findChild<QLineEdit*>("txtPartitaIva");
+        button = vat->findChild<QWidget*>("btnControlla");
     }
+    QVERIFY(QTest::qWaitForWindowExposed(edit->window()));
+    edit->setFocus();
+    QCOMPARE(edit->window()->focusWidget(), edit);
     edit->clear();
     QTest::keyClicks(edit, "1a2 -3");
     QCOMPARE(edit->text(), QStringLiteral("123"));
@@ -52,6 +63,14 @@ void DigitKeysTest::keys() {
     QCOMPARE(edit->text(), QStringLiteral("930"));
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // nor are shortcuts: nothing gets selected
     QTest::keyClicks(edit, "1");
+    QCOMPARE(edit->text(), QStringLiteral("9301"));
+    // Tab and Shift+Tab neither type nor move the focus.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->window()->focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(edit->window()->focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(edit->window()->focusWidget(), edit);
     QCOMPARE(edit->text(), QStringLiteral("9301"));
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->window()->focusWidget(), button);
