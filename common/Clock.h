@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 // "Now" for the whole process; tests fix it.
@@ -18,7 +19,8 @@ QChar dateSeparator();                // the locale's unless a test sets one
 void setDateSeparator(QChar sep);     // for tests; QChar() returns to the locale's
 QChar decimalSeparator();             // ","
 QString shortDate(const QDate& date); // dd/mm/yyyy with the separator
-QString longTime(const QTime& time);  // the locale's long time format
+// The locale's long time format without its time zone.
+QString longTime(const QTime& time, const QLocale& locale = QLocale::system());
 // Converts a text typed as a short date; invalid when it is none.
 QDate parseShortDate(const QString& text);
 inline bool isDate(const QString& text) { return parseShortDate(text).isValid(); }

@@ -159,7 +159,14 @@ void RecordPrintTest::printsValuesOnScreen() {
         for (const QString& edit : row.edits)  // the mail format row shows two edits
             QVERIFY(line.contains(text::trim(valueFor(numberOf.value(edit)))));
     }
-    QVERIFY(!lineWith(QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 14:07:09")).isEmpty());
+    // The time in the locale's long format, without a time zone; the test
+    // runs in an Italian and in an English (US) locale.
+    const QHash<QString, QString> timeShown = {{QStringLiteral("it_IT"), QStringLiteral("14:07:09")},
+                                               {QStringLiteral("en_US"), QStringLiteral("2:07:09 PM")}};
+    const QString locale = QLocale::system().name();
+    QVERIFY2(timeShown.contains(locale), qPrintable(locale));
+    const QString footer = QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore ") + timeShown.value(locale);
+    QCOMPARE(lineWith(QStringLiteral("Stampa eseguita")).trimmed(), footer);
     QVERIFY(lineWith(QStringLiteral("Data e ora stampa")).isEmpty());
 }
 

@@ -131,6 +131,16 @@ void SummaryTest::checks_data() {
                                              "Attenzione: la data 31/02/2024 di inizio intervallo non esiste.") +
                                              msg::kLfCrLfCr + kValid
                                       << "txtDataInizio";
+    QTest::newRow("start with a one-digit year")
+        << "5/3/4"
+        << "06/03/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 5/3/4 di inizio intervallo non esiste.") + msg::kLfCrLfCr + kValid
+        << "txtDataInizio";
+    QTest::newRow("end with a three-digit year")
+        << "01/03/2024"
+        << "06/03/024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 06/03/024 di fine intervallo non esiste.") + msg::kLfCrLfCr + kValid
+        << "txtDataFine";
     QTest::newRow("end not a date") << "01/03/2024"
                                     << "2024-03-06" << int(Kind::Notice)
                                     << QStringLiteral("Attenzione: la data 2024-03-06 di fine intervallo non esiste.") +
