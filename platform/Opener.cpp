@@ -8,8 +8,6 @@
 namespace opener {
 
 QString program() {
-    const QString override = qEnvironmentVariable("TESSARIN_OPENER");
-    if (!override.isEmpty()) return override;
 #ifdef Q_OS_MACOS
     return QStringLiteral("open");
 #else

@@ -6,7 +6,7 @@
 // through a shell, and does not wait for it. A local path is made absolute
 // first so that a name beginning with "-" is never read as an option.
 namespace opener {
-QString program();  // xdg-open on Linux, open on macOS; TESSARIN_OPENER overrides it (tests)
+QString program();  // xdg-open on Linux, open on macOS, found on PATH
 QStringList arguments(const QString& target);
 void open(const QString& target);
 }  // namespace opener

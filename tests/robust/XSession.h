@@ -82,7 +82,10 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
         env.remove(QStringLiteral("LC_ALL"));
-        env.insert(QStringLiteral("TESSARIN_OPENER"), QStringLiteral("true"));  // nothing is ever opened
+        // What the program hands to the system's opener is recorded by an
+        // xdg-open of ours, first on PATH: nothing is ever opened.
+        if (!writeOpener()) return false;
+        env.insert(QStringLiteral("PATH"), log(QStringLiteral("bin")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         m_program->setProcessEnvironment(env);
         m_program->start(executable, {});
         if (!m_program->waitForStarted(10000)) return fail(QStringLiteral("the program does not start"));
@@ -90,6 +93,10 @@ public:
     }
 
     QString programOutput() const { return logText(QStringLiteral("program.log")); }
+    // The targets the program handed to the opener, one a line, in order.
+    QStringList opened() const {
+        return logText(QStringLiteral("opened.log")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
     QString displayOutput() const { return logText(QStringLiteral("display.log")); }
 
     bool waitProgramEnd(int ms, int* exitCode) {
@@ -230,6 +237,20 @@ private:
     QString logText(const QString& name) const {
         QFile f(log(name));
         return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    }
+
+    bool writeOpener() {
+        if (!QDir(m_scratch.path()).mkpath(QStringLiteral("bin"))) return fail(QStringLiteral("no folder for xdg-open"));
+        QFile script(log(QStringLiteral("bin/xdg-open")));
+        if (!script.open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("xdg-open cannot be written"));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n")
+                         .arg(log(QStringLiteral("opened.log")))
+                         .toUtf8());
+        script.close();
+        if (!script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return fail(QStringLiteral("xdg-open cannot be made executable"));
+        return true;
     }
 
     static qint64 lockHolder(int display) {

@@ -220,13 +220,22 @@ void WholeProgramTest::userSession() {
     STEP("mail search", user.searchAndLoadBack(mail, twins.mailSearch.get(), mailRegister().searchCaption));
     STEP("mail save again", user.save(mail, m));
 
-    // The export: both questions, Yes to export, No to opening the file.
+    // The export: both questions, Yes to export, No to opening the file; then
+    // again, Yes to both: the file goes to the system's opener.
     STEP("export window", user.click(mail, m, QStringLiteral("cmdEsporta")));
     const QString exportWindow = x.waitWindow(mailRegister().exportCaption);
     STEP("export window shown", !exportWindow.isEmpty());
     STEP("export", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsporta")));
     STEP("export: yes", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return")));
     STEP("export: do not open", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Escape"), user.lastBox()));
+    QThread::msleep(300);
+    STEP("nothing opened", x.opened().isEmpty() || x.fail(x.opened().join(QLatin1Char(' '))));
+    STEP("export again", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsporta")));
+    STEP("export again: yes", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return"), user.lastBox()));
+    STEP("export again: open", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return"), user.lastBox()));
+    const QStringList exportOpened = {program.filePath(QStringLiteral("Protocollo.xls"))};
+    for (int i = 0; i < 100 && x.opened() != exportOpened; ++i) QThread::msleep(100);
+    QCOMPARE(x.opened(), exportOpened);
     STEP("export closed", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsci")) &&
                               x.waitGone(exportWindow, QStringLiteral("export window")));
     launcher = user.leave(mail, m, mailCaption);

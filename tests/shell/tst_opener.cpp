@@ -1,5 +1,7 @@
-// The desktop opener hands its target to the opener program as one argument
-// and never through a shell. A fake opener program records what it received.
+// The desktop opener hands its target to the system's opener program,
+// xdg-open found on PATH, as one argument and never through a shell. A fake
+// xdg-open first on PATH records what it received. No environment variable
+// chooses another opener.
 #include <QtTest>
 
 #include "platform/Opener.h"
@@ -17,13 +19,16 @@ private:
 
     QTemporaryDir m_dir;
     QString m_log;
+    QString m_decoyMarker;
     QString m_previousDir;
+    QByteArray m_previousPath;
 };
 
 void OpenerTest::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_log = m_dir.filePath(QStringLiteral("argv.log"));
-    const QString script = m_dir.filePath(QStringLiteral("fake-opener"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("bin")));
+    const QString script = m_dir.filePath(QStringLiteral("bin/xdg-open"));
     QFile f(script);
     QVERIFY(f.open(QIODevice::WriteOnly));
     // Writes the count and each argument NUL-terminated, then publishes the
@@ -36,7 +41,20 @@ void OpenerTest::initTestCase() {
                 .toUtf8());
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("TESSARIN_OPENER", script.toUtf8());
+    m_previousPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("bin"))) + ':' + m_previousPath);
+
+    // The variable through which earlier builds took another opener program
+    // names a decoy that leaves a marker: it must never run.
+    m_decoyMarker = m_dir.filePath(QStringLiteral("decoy-ran"));
+    const QString decoy = m_dir.filePath(QStringLiteral("decoy-opener"));
+    QFile d(decoy);
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(m_decoyMarker).toUtf8());
+    d.close();
+    QVERIFY(d.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("TESSARIN_OPENER", QFile::encodeName(decoy));
+
     // Relative targets resolve here, and here a command that ran would leave its marker.
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
@@ -44,6 +62,7 @@ void OpenerTest::initTestCase() {
 
 void OpenerTest::cleanupTestCase() {
     QDir::setCurrent(m_previousDir);
+    qputenv("PATH", m_previousPath);
     qunsetenv("TESSARIN_OPENER");
 }
 
@@ -77,7 +96,8 @@ void OpenerTest::oneArgumentNothingExecuted() {
     QFETCH(QString, expected);
     QFile::remove(m_log);
     opener::open(target);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_log), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_log) || QFileInfo::exists(m_decoyMarker), 20000);
+    QVERIFY2(!QFileInfo::exists(m_decoyMarker), "an environment variable chose the opener");
     QCOMPARE(received(), (QStringList{QStringLiteral("1"), expected}));
     const QStringList markers = QDir(m_dir.path()).entryList({QStringLiteral("PWNED*")}, QDir::AllEntries);
     QVERIFY2(markers.isEmpty(), qPrintable(markers.join(QLatin1Char(' '))));
