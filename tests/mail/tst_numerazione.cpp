@@ -88,7 +88,7 @@ void NumerazioneTest::normalisedOnLeaving() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.start()));
     QVERIFY(dlg.w->findChild<QWidget*>("effInizio")->isVisible());
     dlg.start()->setText(pasted);
-    QTest::keyClick(dlg.start(), Qt::Key_Tab);
+    QTest::keyClick(dlg.start(), Qt::Key_Return);  // the field takes no Tab: Return leaves it
     QVERIFY(!dlg.start()->hasFocus());
     QVERIFY(!dlg.w->findChild<QWidget*>("effInizio")->isVisible());
     QCOMPARE(dlg.start()->text(), expected);
