@@ -63,8 +63,8 @@ void DateFormatsTest::longTime_data() {
     QTest::newRow("English (US), morning") << "en_US" << QTime(9, 5, 9) << "9:05:09 AM";
     QTest::newRow("English (UK)") << "en_GB" << QTime(14, 5, 9) << "14:05:09";
     QTest::newRow("German") << "de_DE" << QTime(14, 5, 9) << "14:05:09";
-    QTest::newRow("Korean, words around the time") << "ko_KR" << QTime(14, 5, 9)
-                                                   << QStringLiteral("\uc624\ud6c4 2\uc2dc 5\ubd84 9\ucd08");
+    QTest::newRow("Korean, words around the time")
+        << "ko_KR" << QTime(14, 5, 9) << QStringLiteral("\uc624\ud6c4 2\uc2dc 5\ubd84 9\ucd08");
     QTest::newRow("Chinese, zone before the time") << "zh_CN" << QTime(14, 5, 9) << "14:05:09";
     QTest::newRow("Bulgarian, quoted text") << "bg_BG" << QTime(14, 5, 9) << QStringLiteral("14:05:09 \u0447.");
     QTest::newRow("Persian, zone in brackets")

@@ -85,7 +85,8 @@ public:
         // What the program hands to the system's opener is recorded by an
         // xdg-open of ours, first on PATH: nothing is ever opened.
         if (!writeOpener()) return false;
-        env.insert(QStringLiteral("PATH"), log(QStringLiteral("bin")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("PATH"),
+                   log(QStringLiteral("bin")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         m_program->setProcessEnvironment(env);
         m_program->start(executable, {});
         if (!m_program->waitForStarted(10000)) return fail(QStringLiteral("the program does not start"));
@@ -240,10 +241,10 @@ private:
     }
 
     bool writeOpener() {
-        if (!QDir(m_scratch.path()).mkpath(QStringLiteral("bin"))) return fail(QStringLiteral("no folder for xdg-open"));
+        if (!QDir(m_scratch.path()).mkpath(QStringLiteral("bin")))
+            return fail(QStringLiteral("no folder for xdg-open"));
         QFile script(log(QStringLiteral("bin/xdg-open")));
-        if (!script.open(QIODevice::WriteOnly))
-            return fail(QStringLiteral("xdg-open cannot be written"));
+        if (!script.open(QIODevice::WriteOnly)) return fail(QStringLiteral("xdg-open cannot be written"));
         script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n")
                          .arg(log(QStringLiteral("opened.log")))
                          .toUtf8());
