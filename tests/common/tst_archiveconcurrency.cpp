@@ -290,7 +290,7 @@ void ArchiveConcurrencyTest::admissionDecidedUnderTheLock() {
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     QDeadlineTimer deadline(60000);
     while (!waitsForLock(child.processId()) && child.state() == QProcess::Running && !deadline.hasExpired())
-        QThread::msleep(1);
+        child.waitForFinished(1);
     QVERIFY2(waitsForLock(child.processId()), "the child never waited for the lock");
 
     const QByteArray other = makeRecord(key("P", 0));

@@ -98,9 +98,6 @@ void TwoWorkstationsTest::everyLetterOnceNoNumberTwice() {
         QCOMPARE(c->exitStatus(), QProcess::NormalExit);
         QCOMPARE(c->exitCode(), 0);
     }
-    // Both proposals of a round are made before either save, so one of
-    // the two saves of every round finds its number taken.
-    QVERIFY2(refusals >= kRounds, qPrintable(QString::number(refusals)));
 
     const RegisterDescription& reg = mailRegister();
     const qint64 records = QFileInfo(dir.filePath("2024.prt")).size() / reg.recordSize;
@@ -118,6 +115,9 @@ void TwoWorkstationsTest::everyLetterOnceNoNumberTwice() {
         nextRound[name]++;
     }
     for (const QString& name : kWorkstations) QCOMPARE(nextRound.value(name), kRounds);
+    // Both proposals of a round are made before either save, so one of
+    // the two saves of every round finds its number taken.
+    QVERIFY2(refusals >= kRounds, qPrintable(QString::number(refusals)));
 }
 
 int main(int argc, char** argv) {
