@@ -51,8 +51,8 @@ RegisterDescription build() {
     r.duplicates = false;
     r.numberedField = "txtNumero";
     r.numberTakenWarning =
-        QStringLiteral("Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato da un'altra "
-                       "postazione di lavoro.") +
+        QStringLiteral("Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato da "
+                       "un'altra postazione di lavoro.") +
         msg::kLfCrLfCr +
         QStringLiteral("E' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio.");
 

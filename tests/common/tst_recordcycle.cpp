@@ -595,9 +595,9 @@ void RecordCycleTest::mailRecordBytes() {
 }
 
 void RecordCycleTest::proposalTakenMeanwhile_data() {
-    QTest::addColumn<bool>("blankFirst");  // a new blank record after the proposal
-    QTest::addColumn<QString>("typed");    // typed into the numbered edit; null keeps the proposal
-    QTest::addColumn<int>("meanwhile");    // records another workstation appends before the save
+    QTest::addColumn<bool>("blankFirst");     // a new blank record after the proposal
+    QTest::addColumn<QString>("typed");       // typed into the numbered edit; null keeps the proposal
+    QTest::addColumn<int>("meanwhile");       // records another workstation appends before the save
     QTest::addColumn<QString>("reproposed");  // empty when the first save stores the record
     QTest::addColumn<QString>("stored");
 

@@ -402,7 +402,7 @@ void ProtocolloTest::unwritableSettingsFile() {
 }
 
 void ProtocolloTest::numberTakenByAnotherWorkstation_data() {
-    QTest::addColumn<QString>("typed");  // typed into txtNumero after "Nuovo"; empty keeps the proposal
+    QTest::addColumn<QString>("typed");       // typed into txtNumero after "Nuovo"; empty keeps the proposal
     QTest::addColumn<QString>("reproposed");  // empty when the first save stores the record
     QTest::addColumn<QString>("stored");
     QTest::newRow("proposal kept") << ""
@@ -441,10 +441,11 @@ void ProtocolloTest::numberTakenByAnotherWorkstation() {
     if (!reproposed.isEmpty()) {
         QCOMPARE(rig.prompter.count(), 1);
         QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Warning);
-        QCOMPARE(rig.prompter.last().text,
-                 QStringLiteral("Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato "
-                                "da un'altra postazione di lavoro.\n\r\n\r"
-                                "E' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio."));
+        QCOMPARE(
+            rig.prompter.last().text,
+            QStringLiteral("Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato "
+                           "da un'altra postazione di lavoro.\n\r\n\r"
+                           "E' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio."));
         QCOMPARE(rig.text("txtNumero"), reproposed);
         QCOMPARE(rig.record->focusWidget(), rig.rec("txtNumero"));
         QCOMPARE(rig.text("lblPosizione"), QString());
@@ -463,7 +464,7 @@ void ProtocolloTest::numberTakenByAnotherWorkstation() {
     QCOMPARE(file.left(5 * 3403), others);
     const QByteArray number = text::toCp1252(stored);
     QCOMPARE(file.mid(5 * 3403, 1 + number.size()), char(number.size()) + number);
-    QCOMPARE(file.mid(5 * 3403 + 323, 16), QByteArray("\x0F" "Fornitura carta"));
+    QCOMPARE(file.mid(5 * 3403 + 323, 16), QByteArray(1, char(15)) + "Fornitura carta");
 }
 
 QTEST_MAIN(ProtocolloTest)
