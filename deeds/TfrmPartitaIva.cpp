@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "common/Messages.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/DigitKeyFilter.h"
 #include "deeds/core/TaxCodes.h"
 #include "deeds/core/VatOffices.h"
-#include "shell/AppContext.h"
 
 namespace {
 const QString kWrongLength =
