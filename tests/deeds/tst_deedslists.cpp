@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "common/Messages.h"
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "platform/Fonts.h"

@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <memory>
 
-#include "common/Messages.h"
+#include "support/ExpectedTexts.h"
 #include "common/RecordGridModel.h"
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmExpProtocollo.h"
@@ -129,9 +129,9 @@ void MailExportTest::exportMatchesGolden() {
     click(w.get(), "cmdEsporta");
     QCOMPARE(m_prompter.count(), 3);
     QCOMPARE(m_prompter.shown[0].kind, Kind::Question);
-    QCOMPARE(m_prompter.shown[0].text, msg::kExportAsk);
+    QCOMPARE(m_prompter.shown[0].text, expected::kExportAsk);
     QCOMPARE(m_prompter.shown[1].kind, Kind::Question);
-    QCOMPARE(m_prompter.shown[1].text, msg::kExportDone);
+    QCOMPARE(m_prompter.shown[1].text, expected::kExportDone);
     QCOMPARE(m_prompter.opened, QStringList{exportFile()});
     QCOMPARE(fixtures::readFile(exportFile()), golden());
     QVERIFY(w->isVisible());
@@ -202,9 +202,9 @@ void MailExportTest::unwritableFile() {
     QVERIFY(w);
     click(w.get(), "cmdEsporta");
     QCOMPARE(m_prompter.count(), 2);
-    QCOMPARE(m_prompter.shown[0].text, msg::kExportAsk);
+    QCOMPARE(m_prompter.shown[0].text, expected::kExportAsk);
     QCOMPARE(m_prompter.shown[1].kind, Kind::Notice);
-    QCOMPARE(m_prompter.shown[1].text, msg::kExportFailed);
+    QCOMPARE(m_prompter.shown[1].text, expected::kExportFailed);
     QVERIFY(m_prompter.opened.isEmpty());
     QVERIFY(w->isVisible());
 }

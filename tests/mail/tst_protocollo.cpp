@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "support/ExpectedTexts.h"
 #include "MailRig.h"
-#include "common/Messages.h"
 #include "common/Text.h"
 #include "common/ui/FocusLook.h"
 #include "mail/TfrmNumerazione.h"
@@ -17,8 +17,8 @@ class ProtocolloTest : public QObject {
     Q_OBJECT
 private slots:
     void roadOfOneRequest();
-    void startNumberWithYearSuffix_data();
-    void startNumberWithYearSuffix();
+    void numberingProposal_data();
+    void numberingProposal();
     void settingsFileAfterExampleSequence();
     void fileWithoutNumberingSectionKeepsWithoutIt();
     void requiredFieldsInOrder_data();
@@ -111,26 +111,68 @@ void ProtocolloTest::roadOfOneRequest() {
     QCOMPARE(rig.prompter.count(), 1);
 }
 
-void ProtocolloTest::startNumberWithYearSuffix_data() {
-    QTest::addColumn<QString>("year");
-    QTest::newRow("archive of this year") << "2024";
-    QTest::newRow("archive of last year") << "2023";
+// "Nuovo" proposes the start number plus the records of the open year
+// archive, followed by "/" and today's year only when the setting is "Sì"
+// exactly; a start number that is not a whole number proposes nothing and
+// reports the archive access failure, after the window was cleared.
+void ProtocolloTest::numberingProposal_data() {
+    QTest::addColumn<QString>("year");      // archive opened
+    QTest::addColumn<int>("records");       // already in it
+    QTest::addColumn<QByteArray>("start");  // Inizio; absent when null
+    QTest::addColumn<QByteArray>("suffix"); // Indicazione Anno Solare, UTF-8
+    QTest::addColumn<QString>("proposed");  // empty: the failure
+    const QByteArray si("S\xC3\xAC");
+    QTest::newRow("start 100, suffix, this year") << "2024" << 7 << QByteArray("100") << si << "107/2024";
+    QTest::newRow("suffix is today's year") << "2023" << 7 << QByteArray("100") << si << "107/2024";
+    QTest::newRow("no settings") << "2024" << 0 << QByteArray() << QByteArray() << "1";
+    QTest::newRow("start 1, No") << "2024" << 9 << QByteArray("1") << QByteArray("No") << "10";
+    QTest::newRow("lower-case s\u00ec") << "2024" << 2 << QByteArray("5") << QByteArray("s\xC3\xAC") << "7";
+    QTest::newRow("upper-case S\u00cc") << "2024" << 2 << QByteArray("5") << QByteArray("S\xC3\x8C") << "7";
+    QTest::newRow("Si without accent") << "2024" << 2 << QByteArray("5") << QByteArray("Si") << "7";
+    QTest::newRow("yes in English") << "2024" << 0 << QByteArray("5") << QByteArray("Yes") << "5";
+    QTest::newRow("start 0") << "2024" << 3 << QByteArray("0") << QByteArray("No") << "3";
+    QTest::newRow("start 007") << "2024" << 3 << QByteArray("007") << si << "10/2024";
+    QTest::newRow("start empty") << "2024" << 3 << QByteArray("") << QByteArray("No") << "4";
+    QTest::newRow("start 2,5") << "2024" << 3 << QByteArray("2,5") << QByteArray("No") << "";
+    QTest::newRow("start 2.5") << "2024" << 3 << QByteArray("2.5") << si << "";
+    QTest::newRow("start letters") << "2024" << 0 << QByteArray("uno") << QByteArray("No") << "";
+    QTest::newRow("start 12a") << "2024" << 0 << QByteArray("12a") << QByteArray("No") << "";
 }
 
-void ProtocolloTest::startNumberWithYearSuffix() {
+void ProtocolloTest::numberingProposal() {
     QFETCH(QString, year);
+    QFETCH(int, records);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, suffix);
+    QFETCH(QString, proposed);
     MailRig rig;
-    rig.write("Brenvale.ini", kBom + "[Numerazione Protocollo]\nInizio=100\nIndicazione Anno Solare=S\xC3\xAC\n\n");
-    rig.write(year + ".prt", QByteArray(7 * 3403, '\0'));
+    QByteArray settings = kBom;
+    if (!start.isNull() || !suffix.isNull()) {
+        settings += "[Numerazione Protocollo]\n";
+        if (!start.isNull()) settings += "Inizio=" + start + "\n";
+        if (!suffix.isNull()) settings += "Indicazione Anno Solare=" + suffix + "\n";
+        settings += "\n";
+    }
+    rig.write("Brenvale.ini", settings);
+    rig.write(year + ".prt", QByteArray(records * 3403, '\0'));
     rig.openYear(year);
+    rig.type("txtCategoria", "Lettere");
+    rig.type("txtNumero", "99");
     rig.click("cmdNuovo");
-    QCOMPARE(rig.text("txtNumero"), QStringLiteral("107/2024"));
-    QCOMPARE(rig.text("lblInizio"), QStringLiteral("100"));
-    QCOMPARE(rig.text("lblSolare"), QStringLiteral("S\u00ec"));
+    QCOMPARE(rig.text("txtNumero"), proposed);
+    QCOMPARE(rig.text("txtCategoria"), QString());
+    QCOMPARE(rig.text("txtDataReg"), QStringLiteral("05/03/2024"));
+    if (proposed.isEmpty()) {
+        QCOMPARE(rig.prompter.count(), 1);
+        QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Error);
+        QCOMPARE(rig.prompter.last().text, expected::kArchiveAccess);
+        return;
+    }
     QCOMPARE(rig.prompter.count(), 0);
-
+    QCOMPARE(rig.record->focusWidget(), rig.rec("txtCategoria"));
     rig.click("cmdNuovo");  // nothing saved: the same proposal again
-    QCOMPARE(rig.text("txtNumero"), QStringLiteral("107/2024"));
+    QCOMPARE(rig.text("txtNumero"), proposed);
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 // Showing creates the file, closing stores office and operator trimmed, the
@@ -325,7 +367,7 @@ void ProtocolloTest::hintLine() {
     QCOMPARE(info->text(), QString());
 
     moveOnto("txtDataReg");
-    QCOMPARE(info->text(), msg::kDatePickerHint);
+    QCOMPARE(info->text(), expected::kDatePickerHint);
     moveOnto("titNote");
     QCOMPARE(info->text(), QString());
 
@@ -387,7 +429,7 @@ void ProtocolloTest::unwritableSettingsFile() {
     rig.click("cmdNuovo");
     QCOMPARE(rig.prompter.count(), 1);
     QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Error);
-    QCOMPARE(rig.prompter.last().text, msg::kArchiveAccess);
+    QCOMPARE(rig.prompter.last().text, expected::kArchiveAccess);
     QCOMPARE(rig.text("txtNumero"), QString());
     QVERIFY(!QFile::exists(rig.path("2024.prt")));
 

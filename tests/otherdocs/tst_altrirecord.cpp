@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "common/Messages.h"
+#include "support/ExpectedTexts.h"
 #include "otherdocs/AltriWindowFixture.h"
 
 using Kind = FakePrompter::Kind;
@@ -389,7 +389,7 @@ void TestAltriRecord::duplicateOfStoredRecord() {
     QCOMPARE(QApplication::focusWidget(), f.get("txtDocumento"));
 
     f.click("cmdSalva");
-    QCOMPARE(f.prompter.last().text, msg::kInserted);
+    QCOMPARE(f.prompter.last().text, expected::kInserted);
     QCOMPARE(f.position(), QStringLiteral("2"));
     const QByteArray after = f.archiveBytes();
     QCOMPARE(after.size(), 2 * kRecordSize);
