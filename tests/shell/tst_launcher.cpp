@@ -14,6 +14,7 @@
 #include "shell/core/HelpTopic.h"
 #include "shell/core/MailLink.h"
 #include "shell/core/Maker.h"
+#include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 
@@ -51,6 +52,8 @@ private slots:
     void appPicturesOpenTheirApp_data();
     void appPicturesOpenTheirApp();
     void missingAppDoesNothing();
+    void endsTheProgram_data();
+    void endsTheProgram();
     void webStripOpensTheSite();
     void helpTopic();
     void helpViewerLink();
@@ -60,6 +63,27 @@ private slots:
     void percentEncoding_data();
     void percentEncoding();
 };
+
+// The exit picture and closing the window both end the program.
+void LauncherTest::endsTheProgram_data() {
+    QTest::addColumn<bool>("byPicture");
+    QTest::newRow("exit picture") << true;
+    QTest::newRow("closing the window") << false;
+}
+
+void LauncherTest::endsTheProgram() {
+    QFETCH(bool, byPicture);
+    Run r;
+    r.launcher->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.launcher.get()));
+    QVERIFY(fixtures::endsTheProgram([&] {
+        if (byPicture)
+            click(r.picture(QStringLiteral("imgEsci")));
+        else
+            r.launcher->close();
+    }));
+    QCOMPARE(r.fake.count(), 0);
+}
 
 void LauncherTest::design() {
     Run r;

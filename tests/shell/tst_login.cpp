@@ -5,6 +5,7 @@
 
 #include "support/ExpectedTexts.h"
 #include "Typing.h"
+#include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "common/Settings.h"
 #include "shell/AppContext.h"
@@ -90,7 +91,7 @@ private slots:
     void loginFileFailures();
     void deliveredPasswordFileAcceptsDefault();
     void loginOkEnabling();
-    void exitClosesLogin();
+    void exitEndsTheProgram();
 
     void changeSucceeds_data();
     void changeSucceeds();
@@ -255,12 +256,17 @@ void LoginTest::loginOkEnabling() {
     for (QPushButton* b : s.login->findChildren<QPushButton*>()) QVERIFY(!b->autoDefault() && !b->isDefault());
 }
 
-void LoginTest::exitClosesLogin() {
+// "Esci" closes the login window and ends the program, also after the
+// password-change window was opened and closed.
+void LoginTest::exitEndsTheProgram() {
     Shell s;
-    QVERIFY(s.showLogin());
-    QTest::mouseClick(s.in<QPushButton>(s.login, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(s.openChange());
+    QTest::mouseClick(s.in<QPushButton>(s.change, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(s.login->isVisible());
+    QVERIFY(fixtures::endsTheProgram([&] { QTest::mouseClick(s.in<QPushButton>(s.login, "cmdEsci"), Qt::LeftButton); }));
     QVERIFY(!s.login->isVisible());
     QVERIFY(!s.launcher->isVisible());
+    QVERIFY(!s.change->isVisible());
 }
 
 void LoginTest::changeSucceeds_data() {
