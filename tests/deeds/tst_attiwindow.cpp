@@ -13,11 +13,11 @@
 #include <QTest>
 #include <memory>
 
-#include "support/ExpectedTexts.h"
 #include "Drive.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
 #include "shell/AppContext.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -74,8 +74,8 @@ QList<Word> pdfWords(const QString& pdfPath) {
     const QString xml = QString::fromUtf8(p.readAllStandardOutput());
     QList<Word> words;
     int page = -1;
-    static const QRegularExpression item(
-        QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    static const QRegularExpression item(QStringLiteral(
+        "<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
     for (auto it = item.globalMatch(xml); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(0).startsWith(QLatin1String("<page")))
@@ -209,14 +209,18 @@ void ListPrintTest::lineGeometry() {
         middles << number.middle();
     }
     for (int k = 1; k < middles.size(); ++k)
-        QVERIFY2(qAbs(middles[k] - middles[k - 1] - pitch) < 0.05,
-                 qPrintable(QStringLiteral("line %1 at %2, line %3 at %4").arg(k).arg(middles[k - 1]).arg(k + 1).arg(middles[k])));
+        QVERIFY2(
+            qAbs(middles[k] - middles[k - 1] - pitch) < 0.05,
+            qPrintable(
+                QStringLiteral("line %1 at %2, line %3 at %4").arg(k).arg(middles[k - 1]).arg(k + 1).arg(middles[k])));
     if (!middles.isEmpty())
         QVERIFY2(qAbs(middles.first() - (pt(18) + pitch / 2)) < 1.0, qPrintable(QString::number(middles.first())));
     // Footer bar: 2 mm into the footer band, 5 mm high, after the list band.
     const double footer = pt(18 + (records * 12.822 + 10) * unit + 2 + 2.5);
-    QVERIFY2(qAbs(first(QStringLiteral("Stampa")).middle() - footer) < 1.0,
-             qPrintable(QStringLiteral("footer at %1, expected %2").arg(first(QStringLiteral("Stampa")).middle()).arg(footer)));
+    QVERIFY2(
+        qAbs(first(QStringLiteral("Stampa")).middle() - footer) < 1.0,
+        qPrintable(
+            QStringLiteral("footer at %1, expected %2").arg(first(QStringLiteral("Stampa")).middle()).arg(footer)));
 }
 
 QTEST_MAIN(ListPrintTest)

@@ -8,12 +8,12 @@
 #include <QTableView>
 #include <memory>
 
-#include "support/ExpectedTexts.h"
 #include "common/RecordGridModel.h"
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmRiepProtocollo.h"
 #include "shell/AppContext.h"
+#include "support/ExpectedTexts.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 

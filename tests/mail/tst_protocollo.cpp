@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "support/ExpectedTexts.h"
 #include "MailRig.h"
 #include "common/Text.h"
 #include "common/ui/FocusLook.h"
 #include "mail/TfrmNumerazione.h"
+#include "support/ExpectedTexts.h"
 
 class ProtocolloTest : public QObject {
     Q_OBJECT
@@ -120,11 +120,11 @@ void ProtocolloTest::roadOfOneRequest() {
 // exactly; a start number that is not a whole number proposes nothing and
 // reports the archive access failure, after the window was cleared.
 void ProtocolloTest::numberingProposal_data() {
-    QTest::addColumn<QString>("year");      // archive opened
-    QTest::addColumn<int>("records");       // already in it
-    QTest::addColumn<QByteArray>("start");  // Inizio; absent when null
-    QTest::addColumn<QByteArray>("suffix"); // Indicazione Anno Solare, UTF-8
-    QTest::addColumn<QString>("proposed");  // empty: the failure
+    QTest::addColumn<QString>("year");       // archive opened
+    QTest::addColumn<int>("records");        // already in it
+    QTest::addColumn<QByteArray>("start");   // Inizio; absent when null
+    QTest::addColumn<QByteArray>("suffix");  // Indicazione Anno Solare, UTF-8
+    QTest::addColumn<QString>("proposed");   // empty: the failure
     const QByteArray si("S\xC3\xAC");
     QTest::newRow("start 100, suffix, this year") << "2024" << 7 << QByteArray("100") << si << "107/2024";
     QTest::newRow("suffix is today's year") << "2023" << 7 << QByteArray("100") << si << "107/2024";
@@ -437,13 +437,13 @@ void ProtocolloTest::enterChain_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     const QList<QPair<const char*, const char*>> links = {
-        {"txtNumero", "txtDataReg"},         {"txtUfficio", "txtOperatore"},
-        {"txtOperatore", "txtCategoria"},    {"txtCategoria", "txtCollocazione"},
-        {"txtCollocazione", "txtOggetto"},   {"txtOggetto", "txtDataSpe"},
-        {"txtDataSpe", "txtDataRic"},        {"txtDataRic", "txtFormato"},
-        {"txtFormato", "txtPagine"},         {"txtPagine", "txtRiferimenti"},
-        {"txtRiferimenti", "txtNote"},       {"txtNote", "txtMittente"},
-        {"txtMittente", "txtRecapitoMit"},   {"txtRecapitoMit", "txtDestinatario"},
+        {"txtNumero", "txtDataReg"},           {"txtUfficio", "txtOperatore"},
+        {"txtOperatore", "txtCategoria"},      {"txtCategoria", "txtCollocazione"},
+        {"txtCollocazione", "txtOggetto"},     {"txtOggetto", "txtDataSpe"},
+        {"txtDataSpe", "txtDataRic"},          {"txtDataRic", "txtFormato"},
+        {"txtFormato", "txtPagine"},           {"txtPagine", "txtRiferimenti"},
+        {"txtRiferimenti", "txtNote"},         {"txtNote", "txtMittente"},
+        {"txtMittente", "txtRecapitoMit"},     {"txtRecapitoMit", "txtDestinatario"},
         {"txtDestinatario", "txtRecapitoDes"}, {"txtRecapitoDes", "txtCopia"},
     };
     for (const auto& l : links) QTest::newRow(l.first) << QString::fromLatin1(l.first) << QString::fromLatin1(l.second);

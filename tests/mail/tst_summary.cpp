@@ -122,7 +122,8 @@ void SummaryTest::checks_data() {
     QTest::newRow("start does not exist")
         << " 31/2/2024"
         << "06/03/2024" << int(Kind::Notice)
-        << QStringLiteral("Attenzione: la data 31/2/2024 di inizio intervallo non esiste.") + QStringLiteral("\n\r\n\r") + kValid
+        << QStringLiteral("Attenzione: la data 31/2/2024 di inizio intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
         << "txtDataInizio";
     QTest::newRow("start 31/02/2024") << "31/02/2024"
                                       << "06/03/2024" << int(Kind::Notice)

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "support/ExpectedTexts.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "platform/Fonts.h"
 #include "shell/AppContext.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "support/ExpectedTexts.h"
 #include "otherdocs/AltriWindowFixture.h"
+#include "support/ExpectedTexts.h"
 
 using Kind = FakePrompter::Kind;
 Q_DECLARE_METATYPE(FakePrompter::Kind)

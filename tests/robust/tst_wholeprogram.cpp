@@ -195,12 +195,12 @@ void WholeProgramTest::init() {
             QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(tool)));
 }
 
-#define STEP(what, ok)                                                                                        \
-    do {                                                                                                      \
-        if (!(ok))                                                                                            \
+#define STEP(what, ok)                                                                                       \
+    do {                                                                                                     \
+        if (!(ok))                                                                                           \
             QFAIL(qPrintable(QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5") \
-                                 .arg(QString::fromLatin1(what), x.error(), x.shownWindows(),                  \
-                                      x.programOutput().right(2000), x.displayOutput().right(1000))));         \
+                                 .arg(QString::fromLatin1(what), x.error(), x.shownWindows(),                \
+                                      x.programOutput().right(2000), x.displayOutput().right(1000))));       \
     } while (false)
 
 // "Esci" of the login window ends the program, also after the password-change
@@ -297,7 +297,8 @@ void WholeProgramTest::userSession() {
     STEP("office", user.typeInto(mail, m, QStringLiteral("txtUfficio"), QStringLiteral("Segreteria")));
     STEP("kind", user.click(mail, m, QStringLiteral("optEntrata"), 1, QPoint(8, 11)));
     STEP("mail save", user.save(mail, m));
-    STEP("mail search", user.searchAndLoadBack(mail, twins.mailSearch.get(), QStringLiteral(" Trova documenti protocollati")));
+    STEP("mail search",
+         user.searchAndLoadBack(mail, twins.mailSearch.get(), QStringLiteral(" Trova documenti protocollati")));
     STEP("mail save again", user.save(mail, m));
 
     // The export: both questions, Yes to export, No to opening the file.
@@ -323,7 +324,8 @@ void WholeProgramTest::userSession() {
     STEP("signing date", user.pickToday(deeds, d, QStringLiteral("txtDataSti")));
     STEP("first signatory", user.typeInto(deeds, d, QStringLiteral("txtPrimo"), QStringLiteral("Mario Rossi")));
     STEP("deeds save", user.save(deeds, d));
-    STEP("deeds search", user.searchAndLoadBack(deeds, twins.deedsSearch.get(), QStringLiteral(" Trova atti e scritture in archivio")));
+    STEP("deeds search",
+         user.searchAndLoadBack(deeds, twins.deedsSearch.get(), QStringLiteral(" Trova atti e scritture in archivio")));
     STEP("deeds save again", user.save(deeds, d));
     launcher = user.leave(deeds, d, deedsCaption);
     STEP("back from deeds", !launcher.isEmpty());
@@ -339,7 +341,8 @@ void WholeProgramTest::userSession() {
     STEP("producer", user.typeInto(other, o, QStringLiteral("txtProduttore"), QStringLiteral("Condominio Aurora")));
     STEP("production date", user.pickToday(other, o, QStringLiteral("txtDataPro")));
     STEP("other save", user.save(other, o));
-    STEP("other search", user.searchAndLoadBack(other, twins.otherSearch.get(), QStringLiteral(" Trova documenti in archivio")));
+    STEP("other search",
+         user.searchAndLoadBack(other, twins.otherSearch.get(), QStringLiteral(" Trova documenti in archivio")));
     STEP("other save again", user.save(other, o));
     launcher = user.leave(other, o, otherCaption);
     STEP("back from other", !launcher.isEmpty());
@@ -393,8 +396,9 @@ void WholeProgramTest::userSession() {
     const QByteArray golden = fileBytes(QFINDTESTDATA("../mail/Protocollo_golden.xls"));
     const QByteArray cell = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
     QByteArray row = "<tr>";
-    for (const QByteArray& value : QList<QByteArray>{"1", "In entrata", day.toLatin1(), "Segreteria", "", "Corrispondenza",
-                                                     "", "Richiesta di proroga", "", "", "", "", "", "", "", "", "", ""})
+    for (const QByteArray& value :
+         QList<QByteArray>{"1", "In entrata", day.toLatin1(), "Segreteria", "", "Corrispondenza", "",
+                           "Richiesta di proroga", "", "", "", "", "", "", "", "", "", ""})
         row += cell + value + "</td>";
     row += "</tr>";
     QCOMPARE(fileBytes(program.filePath(QStringLiteral("Protocollo.xls"))),

@@ -3,12 +3,12 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "support/ExpectedTexts.h"
 #include "Typing.h"
 #include "common/Clock.h"
 #include "shell/AppContext.h"
 #include "shell/DatePicker.h"
 #include "shell/Dialogs.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 

@@ -3,15 +3,15 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "support/ExpectedTexts.h"
 #include "Typing.h"
-#include "support/EndsProgram.h"
-#include "support/FakePrompter.h"
 #include "common/Settings.h"
 #include "shell/AppContext.h"
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
+#include "support/EndsProgram.h"
+#include "support/ExpectedTexts.h"
+#include "support/FakePrompter.h"
 #include "support/ReferenceCipher.h"
 
 namespace {
@@ -189,10 +189,10 @@ void LoginTest::loginFileFailures_data() {
     QTest::addColumn<bool>("fieldEmptied");
     QTest::newRow("missing file") << "none" << int(FakePrompter::Kind::Warning) << expected::kPasswordWrong << true;
     QTest::newRow("missing key") << "nokey" << int(FakePrompter::Kind::Warning) << expected::kPasswordWrong << true;
-    QTest::newRow("value not hexadecimal") << "corrupt" << int(FakePrompter::Kind::Notice) << expected::kPasswordReadError
-                                           << false;
-    QTest::newRow("directory of that name") << "directory" << int(FakePrompter::Kind::Notice) << expected::kPasswordReadError
-                                            << false;
+    QTest::newRow("value not hexadecimal")
+        << "corrupt" << int(FakePrompter::Kind::Notice) << expected::kPasswordReadError << false;
+    QTest::newRow("directory of that name")
+        << "directory" << int(FakePrompter::Kind::Notice) << expected::kPasswordReadError << false;
 }
 
 void LoginTest::loginFileFailures() {
@@ -263,7 +263,8 @@ void LoginTest::exitEndsTheProgram() {
     QVERIFY(s.openChange());
     QTest::mouseClick(s.in<QPushButton>(s.change, "cmdEsci"), Qt::LeftButton);
     QVERIFY(s.login->isVisible());
-    QVERIFY(fixtures::endsTheProgram([&] { QTest::mouseClick(s.in<QPushButton>(s.login, "cmdEsci"), Qt::LeftButton); }));
+    QVERIFY(
+        fixtures::endsTheProgram([&] { QTest::mouseClick(s.in<QPushButton>(s.login, "cmdEsci"), Qt::LeftButton); }));
     QVERIFY(!s.login->isVisible());
     QVERIFY(!s.launcher->isVisible());
     QVERIFY(!s.change->isVisible());
@@ -322,18 +323,26 @@ void LoginTest::changeRefused_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("emptied");  // which fields were emptied
     const QString ok = QStringLiteral("brimscorefolds");
-    QTest::newRow("old password wrong") << "file" << "nope" << "abc" << "abc" << expected::kOldPasswordWrong << "old";
-    QTest::newRow("old wrong is checked first") << "file" << "nope" << "abc" << "xyz" << expected::kOldPasswordWrong << "old";
-    QTest::newRow("confirmation differs in case") << "file" << ok << "Segreto" << "segreto" << expected::kNotConfirmed
-                                                  << "new";
-    QTest::newRow("missing file") << "none" << ok << "abc" << "abc" << expected::kOldPasswordWrong << "old";
-    QTest::newRow("stored value not hexadecimal") << "corrupt" << ok << "abc" << "abc" << expected::kChangeError
-                                                  << "";
-    QTest::newRow("directory of that name") << "directory" << ok << "abc" << "abc" << expected::kChangeError << "";
+    QTest::newRow("old password wrong") << "file"
+                                        << "nope"
+                                        << "abc"
+                                        << "abc" << expected::kOldPasswordWrong << "old";
+    QTest::newRow("old wrong is checked first") << "file"
+                                                << "nope"
+                                                << "abc"
+                                                << "xyz" << expected::kOldPasswordWrong << "old";
+    QTest::newRow("confirmation differs in case") << "file" << ok << "Segreto"
+                                                  << "segreto" << expected::kNotConfirmed << "new";
+    QTest::newRow("missing file") << "none" << ok << "abc"
+                                  << "abc" << expected::kOldPasswordWrong << "old";
+    QTest::newRow("stored value not hexadecimal") << "corrupt" << ok << "abc"
+                                                  << "abc" << expected::kChangeError << "";
+    QTest::newRow("directory of that name") << "directory" << ok << "abc"
+                                            << "abc" << expected::kChangeError << "";
     const QString tooLong(256, QLatin1Char('k'));
     QTest::newRow("new longer than 255") << "file" << ok << tooLong << tooLong << expected::kChangeError << "";
-    QTest::newRow("character above U+00FF") << "file" << ok << QStringLiteral("pass\u20ac")
-                                            << QStringLiteral("pass\u20ac") << expected::kChangeError << "";
+    QTest::newRow("character above U+00FF")
+        << "file" << ok << QStringLiteral("pass\u20ac") << QStringLiteral("pass\u20ac") << expected::kChangeError << "";
 }
 
 void LoginTest::changeRefused() {

@@ -20,22 +20,26 @@ namespace {
 // The 27 windows in their order of creation: login, launcher, then the others
 // alphabetically by class name.
 const QStringList kClasses = {
-    "TfrmPassword",       "TfrmAvvio",         "TfrmAllegaCartella",   "TfrmAltri",
-    "TfrmAtti",           "TfrmCalendario",    "TfrmCambiaPassword",   "TfrmCodFisc",
-    "TfrmDaCompletare",   "TfrmDaRegistrare",  "TfrmExpAltri",         "TfrmExpAtti",
-    "TfrmExpProtocollo",  "TfrmGuida",         "TfrmInfo",             "TfrmMenuProtocollo",
-    "TfrmNumerazione",    "TfrmPartitaIva",    "TfrmProtocollo",       "TfrmRiepProtocollo",
-    "TfrmSplash",         "TfrmStampaAltri",   "TfrmStampaAtto",       "TfrmStampaProtocollo",
-    "TfrmTrovaAltri",     "TfrmTrovaAtti",     "TfrmTrovaProtocollo",
+    "TfrmPassword",       "TfrmAvvio",          "TfrmAllegaCartella",
+    "TfrmAltri",          "TfrmAtti",           "TfrmCalendario",
+    "TfrmCambiaPassword", "TfrmCodFisc",        "TfrmDaCompletare",
+    "TfrmDaRegistrare",   "TfrmExpAltri",       "TfrmExpAtti",
+    "TfrmExpProtocollo",  "TfrmGuida",          "TfrmInfo",
+    "TfrmMenuProtocollo", "TfrmNumerazione",    "TfrmPartitaIva",
+    "TfrmProtocollo",     "TfrmRiepProtocollo", "TfrmSplash",
+    "TfrmStampaAltri",    "TfrmStampaAtto",     "TfrmStampaProtocollo",
+    "TfrmTrovaAltri",     "TfrmTrovaAtti",      "TfrmTrovaProtocollo",
 };
 const QStringList kInstances = {
-    "frmPassword",       "frmAvvio",         "frmAllegaCartella",   "frmAltri",
-    "frmAtti",           "frmCalendario",    "frmCambiaPassword",   "frmCodFisc",
-    "frmDaCompletare",   "frmDaRegistrare",  "frmExpAltri",         "frmExpAtti",
-    "frmExpProtocollo",  "frmGuida",         "frmInfo",             "frmMenuProtocollo",
-    "frmNumerazione",    "frmPartitaIva",    "frmProtocollo",       "frmRiepProtocollo",
-    "frmSplash",         "frmStampaAltri",   "frmStampaAtto",       "frmStampaProtocollo",
-    "frmTrovaAltri",     "frmTrovaAtti",     "frmTrovaProtocollo",
+    "frmPassword",       "frmAvvio",          "frmAllegaCartella",
+    "frmAltri",          "frmAtti",           "frmCalendario",
+    "frmCambiaPassword", "frmCodFisc",        "frmDaCompletare",
+    "frmDaRegistrare",   "frmExpAltri",       "frmExpAtti",
+    "frmExpProtocollo",  "frmGuida",          "frmInfo",
+    "frmMenuProtocollo", "frmNumerazione",    "frmPartitaIva",
+    "frmProtocollo",     "frmRiepProtocollo", "frmSplash",
+    "frmStampaAltri",    "frmStampaAtto",     "frmStampaProtocollo",
+    "frmTrovaAltri",     "frmTrovaAtti",      "frmTrovaProtocollo",
 };
 }  // namespace
 

@@ -12,8 +12,8 @@ inline const QString kArchiveAccess = QStringLiteral(
 inline const QString kExportAsk = QStringLiteral(
     "L'esportazione dei dati in Excel pu\u00f2 richiedere diversi minuti a seconda del numero di schede presenti in "
     "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-inline const QString kExportDone = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+inline const QString kExportDone =
+    QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 inline const QString kExportFailed = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia gi\u00e0 aperto.");
@@ -28,8 +28,8 @@ inline const QString kDuplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
 
-inline const QString kDatePickerHint = QStringLiteral(
-    "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
+inline const QString kDatePickerHint =
+    QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
 inline const QString kFilePickerTitle = QStringLiteral("Selezionare il file da allegare:");
 inline const QString kFilePickerFilter = QStringLiteral("Tutti i file (*.*)");
 
