@@ -10,7 +10,6 @@
 #include "shell/HelpViewer.h"
 #include "shell/Launcher.h"
 #include "shell/LinkText.h"
-#include "shell/core/Crypt.h"
 #include "shell/core/HelpTopic.h"
 #include "shell/core/MailLink.h"
 #include "shell/core/Maker.h"
@@ -175,7 +174,7 @@ void LauncherTest::helpTopic() {
     QVERIFY(paragraphs[2].contains(QLatin1String("Corvamo")));
     QVERIFY(paragraphs[10].contains(QLatin1String("Rere z Adiriridu")));
     QVERIFY(paragraphs[20].contains(QLatin1String("Diror Ozizizeve")));
-    QVERIFY(paragraphs[32].contains(QLatin1Char('"') + TCrypt::defaultPassword() + QLatin1Char('"')));
+    QVERIFY(paragraphs[32].contains(QStringLiteral("\"brimscorefolds\"")));
     QVERIFY(r.launcher->isVisible());
 }
 
