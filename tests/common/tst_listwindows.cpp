@@ -1,5 +1,6 @@
-// The ten criteria of each search window: the caption above each edit, and
-// the record field each one searches, driven through the real windows.
+// The list windows of the three registers driven through their widgets: the
+// ten criteria of each search window (the caption above each edit and the
+// record field it searches), and the title each list window prints.
 #include <QtTest>
 
 #include <QLabel>
@@ -8,11 +9,15 @@
 #include <QPushButton>
 #include <memory>
 
+#include "common/Clock.h"
+#include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "mail/TfrmTrovaProtocollo.h"
+#include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "platform/Fonts.h"
 #include "support/ListFixture.h"
+#include "support/PdfReportPrinter.h"
 
 namespace {
 
@@ -77,15 +82,21 @@ QString nameField(const QString& reg) {
 
 }  // namespace
 
-class SearchCriteriaTest : public QObject {
+class ListWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { fonts::installSubstitutions(); }
+    void initTestCase() {
+        fonts::installSubstitutions();
+        clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        formats::setDateSeparator(QLatin1Char('/'));
+    }
     void criterion_data();
     void criterion();
+    void printTitle_data();
+    void printTitle();
 };
 
-void SearchCriteriaTest::criterion_data() {
+void ListWindowsTest::criterion_data() {
     QTest::addColumn<QString>("reg");
     QTest::addColumn<int>("order");
     for (const char* reg : {"mail", "deeds", "otherdocs"}) {
@@ -98,7 +109,7 @@ void SearchCriteriaTest::criterion_data() {
 // One record holds the word in the criterion's field alone, another in every
 // other criterion's field: typed into that criterion, the word lists the
 // first record only.
-void SearchCriteriaTest::criterion() {
+void ListWindowsTest::criterion() {
     QFETCH(QString, reg);
     QFETCH(int, order);
     const QList<SearchField> criteria = criteriaOf(reg);
@@ -129,5 +140,38 @@ void SearchCriteriaTest::criterion() {
     QCOMPARE(f.prompter.count(), 0);
 }
 
-QTEST_MAIN(SearchCriteriaTest)
-#include "tst_searchcriteria.moc"
+void ListWindowsTest::printTitle_data() {
+    QTest::addColumn<QString>("reg");
+    QTest::addColumn<bool>("todo");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("mail search") << "mail" << false << "Ormanza";
+    QTest::newRow("deeds search") << "deeds" << false << "Riepilogo atti e scritture";
+    QTest::newRow("other documents search") << "otherdocs" << false << "Riepilogo documenti";
+    QTest::newRow("to register") << "deeds" << true << "Riepilogo atti e scritture da registrare";
+    QTest::newRow("to complete") << "otherdocs" << true << "Riepilogo documenti da completare";
+}
+
+// An empty list prints its title bar and the footer, nothing else.
+void ListWindowsTest::printTitle() {
+    QFETCH(QString, reg);
+    QFETCH(bool, todo);
+    QFETCH(QString, title);
+    ListFixture f(registerNamed(reg));
+    PdfReportPrinter printer(f.dir.filePath(QStringLiteral("lista.pdf")));
+    f.ctx.printer = &printer;
+    std::unique_ptr<QWidget> w;
+    if (!todo)
+        w = searchWindow(reg, f.ctx);
+    else if (reg == "deeds")
+        w = std::make_unique<TfrmDaRegistrare>(f.ctx);
+    else
+        w = std::make_unique<TfrmDaCompletare>(f.ctx);
+    showAndActivate(w.get());
+    if (!todo) QTest::mouseClick(child<QPushButton>(w.get(), "btnCerca"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w.get(), "btnStampa"), Qt::LeftButton);
+    QCOMPARE(printer.prints(), 1);
+    QCOMPARE(pdfText(printer.path()).simplified(), title + QStringLiteral(" Stampa eseguita in data 05/03/2024"));
+}
+
+QTEST_MAIN(ListWindowsTest)
+#include "tst_listwindows.moc"
