@@ -2,7 +2,9 @@
 // file copied into a fresh program folder, started on a virtual display and
 // driven with the pointer and the keyboard through the login, the launcher,
 // a saved record, a search and its load-back in each register, and the mail
-// export; then closed. The files it leaves are checked byte for byte.
+// export; then closed. The files it leaves are checked byte for byte. Two
+// short sessions more see the program end from the login's "Esci" and from
+// closing the launcher as a window manager does.
 //
 // Where to click is not written down here: the same window classes are built
 // in this process, sized like the real windows, and asked where their
