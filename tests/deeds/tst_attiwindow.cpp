@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "Drive.h"
+#include "common/ui/AppContext.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
-#include "shell/AppContext.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 

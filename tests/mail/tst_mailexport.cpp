@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "common/RecordGridModel.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmRiepProtocollo.h"
-#include "shell/AppContext.h"
 #include "support/ExpectedTexts.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "common/ui/AppContext.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "platform/Fonts.h"
-#include "shell/AppContext.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"

@@ -14,6 +14,7 @@
 
 #include "XSession.h"
 #include "common/Record.h"
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmAtti.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "mail/TfrmExpProtocollo.h"
@@ -22,11 +23,10 @@
 #include "mail/TfrmTrovaProtocollo.h"
 #include "otherdocs/TfrmAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
-#include "shell/AppContext.h"
-#include "shell/DatePicker.h"
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
+#include "shell/dialogs/DatePicker.h"
 #include "support/FakePrompter.h"
 
 namespace {

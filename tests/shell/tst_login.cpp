@@ -5,7 +5,7 @@
 
 #include "Typing.h"
 #include "common/Settings.h"
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
