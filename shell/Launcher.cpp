@@ -41,7 +41,7 @@ TfrmAvvio::TfrmAvvio(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(995, 692);
-    look::rectangle(panContainer, QStringLiteral("shpSfondo"), Qt::white, QColor(0xC8, 0xD6, 0xE6), 0, 0, 995, 692);
+    look::rectangle(panContainer, QStringLiteral("shpSfondo"), Qt::white, QColor(), 0, 0, 995, 692);
 
     QWidget* p = panContainer;
     auto click = [this](PictureButton* b, void (TfrmAvvio::*handler)()) {
