@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -11,7 +12,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         // A close request of the window system arrives as a spontaneous
         // close event; close() from code sends one that is not.
         if (event->type() == QEvent::Close && event->spontaneous()) {
@@ -23,6 +24,16 @@ protected:
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             event->accept();
             return true;
+        }
+        // Where the window manager still offers minimising, a minimised
+        // fixed window comes back at once (a modal one would otherwise take
+        // the window beneath it along and leave an empty screen).
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->windowState() & Qt::WindowMinimized)
+                QTimer::singleShot(0, window, [window] {
+                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                });
         }
         return false;
     }

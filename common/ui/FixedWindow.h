@@ -6,6 +6,7 @@ class QWidget;
 // client of width x height that cannot be resized, a title that asks the
 // window manager for no buttons (no minimise, maximise or close), and no way
 // out but the window's own buttons: the window system's close request (the
-// title bar, Alt+F4) and Escape are ignored. Closing from code (close(),
-// done(), hide()) works as usual.
+// title bar, Alt+F4) and Escape are ignored, and a window the window manager
+// minimised all the same comes back. Closing from code (close(), done(),
+// hide()) works as usual.
 void makeFixedWindow(QWidget* window, int width, int height);

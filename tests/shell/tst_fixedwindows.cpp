@@ -50,6 +50,7 @@ private slots:
     void fixedWindowIgnoresCloseRequest_data();
     void fixedWindowIgnoresCloseRequest();
     void escapeLeavesFixedWindowOpen();
+    void minimisedFixedWindowComesBack();
     void mainWindowKeepsTitleBarButtons_data();
     void mainWindowKeepsTitleBarButtons();
 
@@ -119,6 +120,20 @@ void FixedWindowsTest::escapeLeavesFixedWindowOpen() {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY2(w->isVisible(), name);
+        w->close();
+    }
+}
+
+void FixedWindowsTest::minimisedFixedWindowComesBack() {
+    // Where the window manager still offers minimising (a modal dialog would
+    // take its owner along and leave an empty screen).
+    for (const char* name : {"frmExpAtti", "frmPassword"}) {
+        QWidget* w = window(QLatin1String(name));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY2(!(w->windowState() & Qt::WindowMinimized), name);
+        QVERIFY(w->isVisible());
         w->close();
     }
 }
