@@ -86,8 +86,8 @@ TfrmAvvio::TfrmAvvio(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(
 
     // Bottom: the web-site strip across the panel, above the credits and
     // exit icons in the corners.
-    click(look::pictureButton(p, QStringLiteral("imgSito"), pictures::webStrip(maker::kWebSite, QSize(995 - 2 * 18, 44)),
-                              18, 562),
+    click(look::pictureButton(p, QStringLiteral("imgSito"),
+                              pictures::webStrip(maker::kWebSite, QSize(995 - 2 * 18, 44)), 18, 562),
           &TfrmAvvio::imgSitoClick);
     click(look::pictureButton(p, QStringLiteral("imgCopyright"), pictures::creditsIcon(52), 18, 692 - 18 - 52),
           &TfrmAvvio::imgCopyrightClick);

@@ -31,9 +31,8 @@ protected:
         if (event->type() == QEvent::WindowStateChange) {
             auto* window = static_cast<QWidget*>(watched);
             if (window->windowState() & Qt::WindowMinimized)
-                QTimer::singleShot(0, window, [window] {
-                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-                });
+                QTimer::singleShot(0, window,
+                                   [window] { window->setWindowState(window->windowState() & ~Qt::WindowMinimized); });
         }
         return false;
     }

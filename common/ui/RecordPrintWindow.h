@@ -20,7 +20,6 @@ public:
     void btnStampaClick();
     void btnAnnullaClick();
 
-
 private:
     void formCreate();
     QString editText(const QString& edit) const;

@@ -49,9 +49,7 @@ struct Rig {
         }
     }
 
-    RecordWindow* window(const QString& name) const {
-        return dynamic_cast<RecordWindow*>(ctx.windows.window(name));
-    }
+    RecordWindow* window(const QString& name) const { return dynamic_cast<RecordWindow*>(ctx.windows.window(name)); }
     // Shows the window as the launcher does; the mail window gets its year.
     RecordWindow* show(const QString& name) const {
         RecordWindow* w = window(name);
@@ -105,7 +103,9 @@ void RecordWindowsTest::registers() {
     QTest::newRow("other documents") << "frmAltri";
 }
 
-void RecordWindowsTest::longDigitalCopyPathStaysWhole_data() { registers(); }
+void RecordWindowsTest::longDigitalCopyPathStaysWhole_data() {
+    registers();
+}
 
 void RecordWindowsTest::longDigitalCopyPathStaysWhole() {
     QFETCH(QString, window);
@@ -148,16 +148,14 @@ void RecordWindowsTest::noHintsUnderModalWindow_data() {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("beneath");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("mail, search over the save button")
-        << "frmProtocollo"
-        << "cmdTrova"
-        << "cmdSalva"
-        << "Salva la scheda corrente in archivio.";
-    QTest::newRow("deeds, to-register list over the first button")
-        << "frmAtti"
-        << "cmdDaRegistrare"
-        << "cmdPrimo"
-        << "Visualizza la prima scheda in archivio.";
+    QTest::newRow("mail, search over the save button") << "frmProtocollo"
+                                                       << "cmdTrova"
+                                                       << "cmdSalva"
+                                                       << "Salva la scheda corrente in archivio.";
+    QTest::newRow("deeds, to-register list over the first button") << "frmAtti"
+                                                                   << "cmdDaRegistrare"
+                                                                   << "cmdPrimo"
+                                                                   << "Visualizza la prima scheda in archivio.";
     QTest::newRow("other documents, export over the new button")
         << "frmAltri"
         << "cmdEsporta"
@@ -215,15 +213,18 @@ void RecordWindowsTest::loadBackFillsFromEachEqualRecord_data() {
     QTest::addColumn<QString>("note");     // the edit txtNote at the end
     // The mail kind is cut to 10 in the list line: "In entrataX" lists as
     // "In entrata" and is no kind at all.
-    QTest::newRow("mail search, unknown kind last")
-        << "frmProtocollo"
-        << "cmdTrova"
-        << QList<fixtures::Fields>{{{"Numero", "7"}, {"Tipologia", "In entrata"}, {"Oggetto", "Affitto"},
-                                    {"Note", "prima"}},
-                                   {{"Numero", "7"}, {"Tipologia", "In entrataX"}, {"Oggetto", "Affitto"},
-                                    {"Note", "seconda"}}}
-        << "optEntrata"
-        << "seconda";
+    QTest::newRow("mail search, unknown kind last") << "frmProtocollo"
+                                                    << "cmdTrova"
+                                                    << QList<fixtures::Fields>{{{"Numero", "7"},
+                                                                                {"Tipologia", "In entrata"},
+                                                                                {"Oggetto", "Affitto"},
+                                                                                {"Note", "prima"}},
+                                                                               {{"Numero", "7"},
+                                                                                {"Tipologia", "In entrataX"},
+                                                                                {"Oggetto", "Affitto"},
+                                                                                {"Note", "seconda"}}}
+                                                    << "optEntrata"
+                                                    << "seconda";
     QTest::newRow("mail search, known kind last")
         << "frmProtocollo"
         << "cmdTrova"

@@ -3,9 +3,9 @@
 // spontaneous close event, as a window manager's close button or Alt+F4
 // sends it), yet close from code; the launcher, the year window and the three
 // record windows keep their title-bar buttons and close on that request.
+#include <qtestspontaneevent.h>
 #include <QtTest>
 #include <QtWidgets>
-#include <qtestspontaneevent.h>
 
 #include "shell/AppContext.h"
 #include "shell/Startup.h"
@@ -15,8 +15,8 @@ namespace {
 
 const QStringList kMainWindows = {"frmAvvio", "frmMenuProtocollo", "frmProtocollo", "frmAtti", "frmAltri"};
 
-constexpr Qt::WindowFlags kButtons = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                     Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+constexpr Qt::WindowFlags kButtons =
+    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
 
 // Records whether the close events a window receives are spontaneous.
 class CloseWatcher : public QObject {
