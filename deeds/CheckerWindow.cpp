@@ -6,15 +6,15 @@
 
 #include "common/Clock.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/FixedWindow.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Guard.h"
+#include "common/ui/WindowLook.h"
 
 namespace {
-// Wide enough for the longer instruction in bold Verdana or its usual
-// stand-ins; a wider face widens the window, so the line is never cut.
+// The narrowest frame; a longer instruction widens the window, so that the
+// line is never cut.
 constexpr int kWidth = 520;
 constexpr int kHeight = 190;
 constexpr int kMargin = 20;

@@ -13,7 +13,7 @@
 #include "mail/TfrmProtocollo.h"
 #include "otherdocs/TfrmAltri.h"
 #include "platform/Fonts.h"
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 #include "support/ArchiveRecords.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 #include "shell/Startup.h"
 #include "support/FakePrompter.h"
 

@@ -7,8 +7,8 @@
 
 #include "deeds/TfrmCodFisc.h"
 #include "mail/TfrmNumerazione.h"
-#include "shell/AppContext.h"
-#include "shell/Attachments.h"
+#include "common/ui/AppContext.h"
+#include "shell/dialogs/Attachments.h"
 #include "shell/Startup.h"
 #include "support/FakePrompter.h"
 

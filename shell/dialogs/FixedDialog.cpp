@@ -1,7 +1,7 @@
-#include "shell/FixedDialog.h"
+#include "shell/dialogs/FixedDialog.h"
 
 #include "common/ui/FixedWindow.h"
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 FixedDialog::FixedDialog(QWidget* owner, int width, int height, Placement placement)
     : QDialog(owner), m_placement(placement) {
