@@ -46,9 +46,12 @@ void ProtocolloTest::roadOfOneRequest() {
 
     QCOMPARE(rig.text("lblFile"), rig.path("2024.prt"));
     QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo anno 2024"));
+    // Every typed field holds at most its capacity; the digital copy, filled
+    // by the file picker only, keeps a longer path whole on screen.
     for (const FieldDef& f : mailRegister().fields)
-        if (f.role == FieldRole::Edit)
+        if (f.role == FieldRole::Edit && f.component != QLatin1String("txtCopia"))
             QCOMPARE(rig.rec<QLineEdit>(f.component.toLatin1().constData())->maxLength(), f.capacity);
+    QVERIFY(rig.rec<QLineEdit>("txtCopia")->maxLength() >= 4096);
     QVERIFY(rig.record->isVisible());
     QVERIFY(!rig.year->isVisible());
     QVERIFY(!rig.launcher.isVisible());
