@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "Drive.h"
-#include "common/Messages.h"
 #include "common/ui/AppContext.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 
 namespace {
@@ -177,11 +177,11 @@ void TstAttiWindow::layout_data() {
     row("txtDataSca", "Data scadenza:", 816, 206, 150, 10, true);
     row("txtOggetto", "Oggetto:", 28, 254, 938, 250);
     row("txtPrimo", "Primo firmatario:", 28, 302, 266, 50);
-    row("txtDataNasc01", "Data di nascita:", 304, 302, 150, 10);
+    row("txtDataNasc01", "Data di nascita:", 304, 302, 150, 10, true);
     row("txtLuogoNasc01", "Luogo di nascita:", 464, 302, 262, 50);
     row("txtCodFisc01", "Codice fiscale:", 736, 302, 203, 16);
     row("txtSecondo", "Secondo firmatario:", 28, 350, 266, 50);
-    row("txtDataNasc02", "Data di nascita:", 304, 350, 150, 10);
+    row("txtDataNasc02", "Data di nascita:", 304, 350, 150, 10, true);
     row("txtLuogoNasc02", "Luogo di nascita:", 464, 350, 262, 50);
     row("txtCodFisc02", "Codice fiscale:", 736, 350, 203, 16);
     row("txtSoggetti", "Altri soggetti interessati:", 28, 398, 938, 250);
@@ -191,7 +191,9 @@ void TstAttiWindow::layout_data() {
     row("txtPagine", "N. pagine:", 28, 494, 160, 30);
     row("txtAllegati", "Allegati:", 198, 494, 592, 250);
     row("txtNote", "Note:", 68, 530, 898, 250);
-    row("txtCopia", "Copia digitale atto o scrittura:", 76, 599, 696, 250);
+    // The digital copy is filled by the file picker only: a path longer than
+    // its field stays whole on screen.
+    row("txtCopia", "Copia digitale atto o scrittura:", 76, 599, 696, 0);
 }
 
 void TstAttiWindow::layout() {
@@ -203,7 +205,10 @@ void TstAttiWindow::layout() {
     QLineEdit* e = edit(name);
     QCOMPARE(e->parentWidget()->objectName(), QStringLiteral("panContainer"));
     QCOMPARE(e->geometry(), geometry);
-    QCOMPARE(e->maxLength(), maxLength);
+    if (maxLength)
+        QCOMPARE(e->maxLength(), maxLength);
+    else
+        QVERIFY(e->maxLength() >= 4096);
     QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), centred);
     // The caption stands 18 above the edit's left end; that of the notes to their left.
     const QPoint at = name == "txtNote" ? QPoint(28, 533) : geometry.topLeft() - QPoint(0, 18);
@@ -277,7 +282,7 @@ void TstAttiWindow::requiredFields() {
 void TstAttiWindow::flagBytes() {
     fillAll();
     click("cmdSalva");
-    QCOMPARE(m_prompter.last().text, msg::kInserted);
+    QCOMPARE(m_prompter.last().text, expected::kInserted);
     QCOMPARE(position(), QStringLiteral("1"));
     QByteArray bytes = archive();
     QCOMPARE(bytes.size(), kRecordSize);
@@ -286,7 +291,7 @@ void TstAttiWindow::flagBytes() {
 
     flag()->setChecked(false);
     click("cmdSalva");
-    QCOMPARE(m_prompter.last().text, msg::kUpdated);
+    QCOMPARE(m_prompter.last().text, expected::kUpdated);
     bytes = archive();
     QCOMPARE(bytes.size(), kRecordSize);
     QCOMPARE(bytes.mid(2268, 3), QByteArray("\x02\x4E\x6F", 3));  // "No"
@@ -298,7 +303,7 @@ void TstAttiWindow::duplicateOfNewRecordOnlyWarns() {
     click("cmdDuplica");
     QCOMPARE(m_prompter.count(), 1);
     QCOMPARE(lastKind(), QStringLiteral("Warning"));
-    QCOMPARE(m_prompter.last().text, msg::kDuplicateNeedsStored);
+    QCOMPARE(m_prompter.last().text, expected::kDuplicateNeedsStored);
     QCOMPARE(snapshot(), before);
     QVERIFY(!QFile::exists(m_ctx.path("Atti.pro")));
 }
@@ -314,7 +319,7 @@ void TstAttiWindow::duplicateOfStoredRecord() {
     edit("txtNote")->setFocus();
     click("cmdDuplica");
     QCOMPARE(lastKind(), QStringLiteral("Information"));
-    QCOMPARE(m_prompter.last().text, msg::kDuplicated);
+    QCOMPARE(m_prompter.last().text, expected::kDuplicated);
     QStringList kept;
     for (const QString& e : kRecordEdits) kept << edit(e)->text();
     QCOMPARE(kept, fields);
@@ -326,7 +331,7 @@ void TstAttiWindow::duplicateOfStoredRecord() {
     QVERIFY(!get("btnApri")->isEnabled());
 
     click("cmdSalva");
-    QCOMPARE(m_prompter.last().text, msg::kInserted);
+    QCOMPARE(m_prompter.last().text, expected::kInserted);
     QCOMPARE(position(), QStringLiteral("2"));
     const QByteArray both = archive();
     QCOMPARE(both.size(), 2 * kRecordSize);
@@ -596,7 +601,7 @@ void TstAttiWindow::hints_data() {
     QTest::addColumn<QPoint>("at");     // inside the panel; a null point means the component's centre
     QTest::addColumn<QString>("hint");  // "<kept>" when the line stays as it was
     const QString kept = "<kept>";
-    const QString picker = msg::kDatePickerHint;
+    const QString picker = expected::kDatePickerHint;
     const QString check = "Controlla il codice fiscale.";
     auto row = [](const char* name, const QString& hint, QPoint at = QPoint()) {
         QTest::newRow(name) << QString(name) << at << hint;

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "common/Clock.h"
-#include "common/Messages.h"
 #include "common/RecordGridModel.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
@@ -104,6 +103,8 @@ void SummaryTest::opening() {
     QCOMPARE(m_window->grid()->rowCount(), 10);
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->text(),
              QStringLiteral("Riepilogo documenti protocollati in un intervallo di tempo."));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->pos(), QPoint(14, 555));
+    QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("shpInfo"))->geometry(), QRect(8, 546, 908, 32));
 }
 
 void SummaryTest::checks_data() {
@@ -123,28 +124,29 @@ void SummaryTest::checks_data() {
     QTest::newRow("start does not exist")
         << " 31/2/2024"
         << "06/03/2024" << int(Kind::Notice)
-        << QStringLiteral("Attenzione: la data 31/2/2024 di inizio intervallo non esiste.") + msg::kLfCrLfCr + kValid
+        << QStringLiteral("Attenzione: la data 31/2/2024 di inizio intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
         << "txtDataInizio";
     QTest::newRow("start 31/02/2024") << "31/02/2024"
                                       << "06/03/2024" << int(Kind::Notice)
                                       << QStringLiteral(
                                              "Attenzione: la data 31/02/2024 di inizio intervallo non esiste.") +
-                                             msg::kLfCrLfCr + kValid
+                                             QStringLiteral("\n\r\n\r") + kValid
                                       << "txtDataInizio";
     QTest::newRow("start with a one-digit year")
         << "5/3/4"
         << "06/03/2024" << int(Kind::Notice)
-        << QStringLiteral("Attenzione: la data 5/3/4 di inizio intervallo non esiste.") + msg::kLfCrLfCr + kValid
+        << QStringLiteral("Attenzione: la data 5/3/4 di inizio intervallo non esiste.") + QStringLiteral("\n\r\n\r") + kValid
         << "txtDataInizio";
     QTest::newRow("end with a three-digit year")
         << "01/03/2024"
         << "06/03/024" << int(Kind::Notice)
-        << QStringLiteral("Attenzione: la data 06/03/024 di fine intervallo non esiste.") + msg::kLfCrLfCr + kValid
+        << QStringLiteral("Attenzione: la data 06/03/024 di fine intervallo non esiste.") + QStringLiteral("\n\r\n\r") + kValid
         << "txtDataFine";
     QTest::newRow("end not a date") << "01/03/2024"
                                     << "2024-03-06" << int(Kind::Notice)
                                     << QStringLiteral("Attenzione: la data 2024-03-06 di fine intervallo non esiste.") +
-                                           msg::kLfCrLfCr + kValid
+                                           QStringLiteral("\n\r\n\r") + kValid
                                     << "txtDataFine";
     QTest::newRow("end before start")
         << "06/03/2024"
@@ -152,7 +154,7 @@ void SummaryTest::checks_data() {
         << QStringLiteral(
                "Attenzione: la data di fine intervallo (05/03/2024) non pu\u00f2 essere anteriore a quella di "
                "inizio intervallo (06/03/2024).") +
-               msg::kLfCrLfCr +
+               QStringLiteral("\n\r\n\r") +
                QStringLiteral(
                    "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo "
                    "valido.")

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "common/Messages.h"
 #include "otherdocs/AltriWindowFixture.h"
+#include "support/ExpectedTexts.h"
 
 using Kind = FakePrompter::Kind;
 Q_DECLARE_METATYPE(FakePrompter::Kind)
@@ -83,7 +83,10 @@ void TestAltriRecord::windowCaptionFieldsAndCaptions() {
     for (int i = 0; i < captions.size(); ++i) {
         QLineEdit* e = f.window->findChild<QLineEdit*>(QStringLiteral("txt") + captions.at(i).first);
         QVERIFY2(e, qPrintable(captions.at(i).first));
-        QCOMPARE(e->maxLength(), capacities.at(i));
+        if (e->objectName() == QLatin1String("txtCopia"))  // filled by the file picker; kept whole on screen
+            QVERIFY(e->maxLength() >= 4096);
+        else
+            QCOMPARE(e->maxLength(), capacities.at(i));
         QCOMPARE(f.window->findChild<QLabel*>(QStringLiteral("tit") + captions.at(i).first)->text(),
                  captions.at(i).second);
     }
@@ -389,7 +392,7 @@ void TestAltriRecord::duplicateOfStoredRecord() {
     QCOMPARE(QApplication::focusWidget(), f.get("txtDocumento"));
 
     f.click("cmdSalva");
-    QCOMPARE(f.prompter.last().text, msg::kInserted);
+    QCOMPARE(f.prompter.last().text, expected::kInserted);
     QCOMPARE(f.position(), QStringLiteral("2"));
     const QByteArray after = f.archiveBytes();
     QCOMPARE(after.size(), 2 * kRecordSize);

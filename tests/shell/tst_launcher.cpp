@@ -7,13 +7,13 @@
 #include "common/ui/PictureButton.h"
 #include "shell/AboutWindows.h"
 #include "shell/Launcher.h"
-#include "shell/core/Crypt.h"
 #include "shell/core/HelpTopic.h"
 #include "shell/core/MailLink.h"
 #include "shell/core/Maker.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/LinkText.h"
+#include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 
@@ -51,6 +51,8 @@ private slots:
     void appPicturesOpenTheirApp_data();
     void appPicturesOpenTheirApp();
     void missingAppDoesNothing();
+    void endsTheProgram_data();
+    void endsTheProgram();
     void webStripOpensTheSite();
     void helpTopic();
     void helpViewerLink();
@@ -61,6 +63,27 @@ private slots:
     void percentEncoding();
 };
 
+// The exit picture and closing the window both end the program.
+void LauncherTest::endsTheProgram_data() {
+    QTest::addColumn<bool>("byPicture");
+    QTest::newRow("exit picture") << true;
+    QTest::newRow("closing the window") << false;
+}
+
+void LauncherTest::endsTheProgram() {
+    QFETCH(bool, byPicture);
+    Run r;
+    r.launcher->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.launcher.get()));
+    QVERIFY(fixtures::endsTheProgram([&] {
+        if (byPicture)
+            click(r.picture(QStringLiteral("imgEsci")));
+        else
+            r.launcher->close();
+    }));
+    QCOMPARE(r.fake.count(), 0);
+}
+
 void LauncherTest::design() {
     Run r;
     QCOMPARE(r.launcher->windowTitle(), QStringLiteral(" Tessarin"));
@@ -69,7 +92,19 @@ void LauncherTest::design() {
     auto* pan = r.launcher->findChild<QWidget*>(QStringLiteral("panContainer"));
     QVERIFY(pan);
     QCOMPARE(pan->size(), QSize(995, 692));
-    QVERIFY(pan->findChild<QWidget*>(QStringLiteral("shpSfondo")));
+    auto* shpSfondo = pan->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+    QVERIFY(shpSfondo);
+    QCOMPARE(shpSfondo->geometry(), QRect(0, 0, 995, 692));
+    // A white rectangle, also along its edge.
+    const QImage sfondo = shpSfondo->grab().toImage();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(994, 300), QPoint(500, 691), QPoint(500, 300)})
+        QCOMPARE(sfondo.pixelColor(at), QColor(Qt::white));
+    // The web-site strip runs across the panel, above the corner icons.
+    const QRect sito = r.picture(QStringLiteral("imgSito"))->geometry();
+    QVERIFY(sito.width() >= 995 - 2 * 20);
+    QCOMPARE(sito.center().x(), pan->rect().center().x());
+    for (const char* corner : {"imgCopyright", "imgEsci"})
+        QVERIFY(!sito.intersects(r.picture(QLatin1String(corner))->geometry()));
     for (const char* name : {"imgPosta", "btnPosta", "infPosta", "imgAtti", "btnAtti", "infAtti", "imgAltri",
                              "btnAltri", "infAltri", "imgInfo", "imgCopyright", "imgGuida", "imgSito", "imgEsci"}) {
         PictureButton* b = r.picture(QLatin1String(name));
@@ -151,7 +186,7 @@ void LauncherTest::helpTopic() {
     QVERIFY(paragraphs[2].contains(QLatin1String("Corvamo")));
     QVERIFY(paragraphs[10].contains(QLatin1String("Rere z Adiriridu")));
     QVERIFY(paragraphs[20].contains(QLatin1String("Diror Ozizizeve")));
-    QVERIFY(paragraphs[32].contains(QLatin1Char('"') + TCrypt::defaultPassword() + QLatin1Char('"')));
+    QVERIFY(paragraphs[32].contains(QStringLiteral("\"brimscorefolds\"")));
     QVERIFY(r.launcher->isVisible());
 }
 
