@@ -21,6 +21,7 @@
 #include "platform/QtReportPrinter.h"
 #include "shell/Application.h"
 #include "shell/Startup.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace child {
 namespace {
@@ -45,6 +46,7 @@ int startup(int argc, char** argv, const QElapsedTimer& sinceMain) {
     AppContext ctx;
     ctx.programFolder = app.arguments().value(3);
     ctx.prompter = &prompter;
+    ctx.dialogs = &shellDialogs();
     QtReportPrinter printer;
     ctx.printer = &printer;
 

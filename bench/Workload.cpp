@@ -7,10 +7,12 @@
 #include "deeds/TfrmAtti.h"
 #include "mail/TfrmProtocollo.h"
 #include "otherdocs/TfrmAltri.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 BenchFolder::BenchFolder(const QString& folder) {
     m_ctx.programFolder = folder;
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     m_windows[int(benchgen::Register::Mail)] = std::make_unique<TfrmProtocollo>(m_ctx);
     m_windows[int(benchgen::Register::Deeds)] = std::make_unique<TfrmAtti>(m_ctx);
     m_windows[int(benchgen::Register::OtherDocs)] = std::make_unique<TfrmAltri>(m_ctx);

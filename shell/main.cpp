@@ -10,6 +10,7 @@
 #include "platform/QtReportPrinter.h"
 #include "shell/Application.h"
 #include "shell/Startup.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     AppContext ctx;
     ctx.programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
     ctx.prompter = &prompter;
+    ctx.dialogs = &shellDialogs();
     QtReportPrinter printer;
     ctx.printer = &printer;
 

@@ -15,7 +15,7 @@ struct AppContext {
     Prompter* prompter = nullptr;
     ReportPrinter* printer = nullptr;
     WindowRegistry windows;
-    SharedDialogs* dialogs = SharedDialogs::installed();
+    SharedDialogs* dialogs = nullptr;
 
     QString path(const QString& fileName) const { return QDir(programFolder).filePath(fileName); }
 };

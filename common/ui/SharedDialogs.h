@@ -8,9 +8,9 @@ class QWidget;
 struct AppContext;
 
 // The shell's dialogs the record windows share, reached through the context
-// they are given. The shell installs its dialogs when the program starts
-// (shell/dialogs/ShellDialogs.cpp); every context begins with them. How each
-// behaves is told beside the shell's functions (shell/dialogs/Dialogs.h).
+// they are given. Whoever makes the context fills it: the program at start-up
+// and the tests with the shell's own dialogs (shell/dialogs/ShellDialogs.h).
+// How each behaves is told beside the shell's functions.
 class SharedDialogs {
 public:
     virtual ~SharedDialogs() = default;
@@ -24,8 +24,4 @@ public:
     virtual void showAttachments(AppContext& ctx, QWidget* owner, const QString& tag) = 0;
     // Shows a help topic in a new help viewer owned by `owner`.
     virtual void showHelp(AppContext& ctx, QWidget* owner, const QString& title, const QStringList& paragraphs) = 0;
-
-    // The dialogs a new context starts with; none until the shell installs its own.
-    static SharedDialogs* installed();
-    static void install(SharedDialogs* dialogs);
 };

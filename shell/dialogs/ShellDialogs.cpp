@@ -1,6 +1,6 @@
-// The shell's dialogs behind the interface the record windows are given,
-// installed when the program starts, before any context is made.
-#include "common/ui/SharedDialogs.h"
+// The shell's dialogs behind the interface the record windows are given.
+#include "shell/dialogs/ShellDialogs.h"
+
 #include "shell/dialogs/Dialogs.h"
 
 namespace {
@@ -22,7 +22,9 @@ public:
     }
 };
 
-ShellDialogs g_shellDialogs;
-[[maybe_unused]] const bool g_installed = (SharedDialogs::install(&g_shellDialogs), true);
-
 }  // namespace
+
+SharedDialogs& shellDialogs() {
+    static ShellDialogs dialogs;
+    return dialogs;
+}

@@ -18,6 +18,7 @@
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "support/PdfReportPrinter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 const RegisterDescription& registerNamed(const QString& name) {
@@ -134,6 +135,7 @@ void RecordPrintTest::initTestCase() {
     formats::setDateSeparator(QLatin1Char('/'));
     clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     for (const RegisterDescription* reg : {&mailRegister(), &deedsRegister(), &otherDocsRegister()}) {
         m_forms.emplace_back(fixtures::recordForm(*reg));
         m_ctx.windows.add(reg->recordWindow, m_forms.back().get());

@@ -18,6 +18,7 @@
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/ModalDriver.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct Rig {
     Rig() {
         ctx.programFolder = dir.path();
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         ctx.windows.add(QStringLiteral("frmAvvio"), &launcher);
         mail = std::make_unique<TfrmProtocollo>(ctx);
         deeds = std::make_unique<TfrmAtti>(ctx);

@@ -19,6 +19,7 @@
 #include "deeds/TfrmAtti.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void TstAttiWindow::init() {
     m_prompter.clear();
     m_ctx.programFolder = m_dir->path();
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     m_window = std::make_unique<TfrmAtti>(m_ctx);
     m_window->setObjectName("frmAtti");
     m_ctx.windows.add("frmAtti", m_window.get());

@@ -10,6 +10,7 @@
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmPartitaIva.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
@@ -71,6 +72,7 @@ void TstCheckers::init() {
     m_prompter.clear();
     m_ctx.programFolder = m_dir.path();
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
 }
 
 void TstCheckers::frames_data() {

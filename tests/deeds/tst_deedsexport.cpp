@@ -10,6 +10,7 @@
 #include "deeds/TfrmExpAtti.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ private:
 void DeedsExportTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     m_ctx.programFolder = m_dir->path();
     m_prompter.clear();
     fixtures::appendRecords(m_ctx.path(QStringLiteral("Atti.pro")), deedsRegister(), {leaseDeed(), privateAgreement()});

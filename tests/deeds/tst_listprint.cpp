@@ -18,6 +18,7 @@
 #include "platform/Fonts.h"
 #include "support/FakePrompter.h"
 #include "support/PdfReportPrinter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct Fixture {
     Fixture() {
         ctx.programFolder = dir.path();
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         ctx.printer = &printer;
     }
     void appendDeeds(int count, const QString& flag) const {

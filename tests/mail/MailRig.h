@@ -14,6 +14,7 @@
 #include "mail/TfrmProtocollo.h"
 #include "support/ArchiveRecords.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 struct MailRig {
     QTemporaryDir dir;
@@ -30,6 +31,7 @@ struct MailRig {
         formats::setDateSeparator(QLatin1Char('/'));
         ctx.programFolder = folder.isEmpty() ? dir.path() : folder;
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         launcher.setObjectName(QStringLiteral("frmAvvio"));
         ctx.windows.add(QStringLiteral("frmAvvio"), &launcher);
         record = std::make_unique<TfrmProtocollo>(ctx);

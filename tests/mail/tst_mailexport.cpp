@@ -16,6 +16,7 @@
 #include "support/ExpectedTexts.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -91,6 +92,7 @@ private:
 
 void MailExportTest::initTestCase() {
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     m_form.reset(fixtures::recordForm(mailRegister()));
     m_ctx.windows.add(QStringLiteral("frmProtocollo"), m_form.get());
     m_lblFile = m_form->findChild<QLabel*>(QStringLiteral("lblFile"));

@@ -14,6 +14,7 @@
 #include "mail/TfrmRiepProtocollo.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -69,6 +70,7 @@ void SummaryTest::initTestCase() {
     formats::setDateSeparator(QLatin1Char('/'));
     clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     m_form.reset(fixtures::recordForm(mailRegister()));
     m_ctx.windows.add(QStringLiteral("frmProtocollo"), m_form.get());
 }

@@ -13,6 +13,7 @@
 #include "common/ui/AppContext.h"
 #include "otherdocs/TfrmAltri.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 // The other-documents window over a temporary program folder, registered as
 // frmAltri and shown active, answering its dialogs through a FakePrompter.
@@ -26,6 +27,7 @@ struct AltriWindowFixture {
     AltriWindowFixture() {
         ctx.programFolder = dir.path();
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         window = std::make_unique<TfrmAltri>(ctx);
         window->setObjectName(QStringLiteral("frmAltri"));
         ctx.windows.add(QStringLiteral("frmAltri"), window.get());

@@ -11,6 +11,7 @@
 #include "otherdocs/TfrmExpAltri.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 const QByteArray kCellOpen = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
@@ -41,6 +42,7 @@ private:
 void OtherDocsExportTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     m_ctx.programFolder = m_dir->path();
     m_prompter.clear();
 }

@@ -33,6 +33,7 @@
 #include "otherdocs/TfrmAltri.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace robust {
 
@@ -145,6 +146,7 @@ struct RegisterRig {
         }
         ctx.programFolder = folder;
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         launcher.setObjectName(QStringLiteral("frmAvvio"));
         ctx.windows.add(QStringLiteral("frmAvvio"), &launcher);
         switch (reg) {

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 using namespace robust;
 
@@ -80,6 +81,7 @@ struct Shell {
     Shell() {
         ctx.programFolder = dir.path();
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         login = std::make_unique<TfrmPassword>(ctx);
         change = std::make_unique<TfrmCambiaPassword>(ctx);
         ctx.windows.add(QStringLiteral("frmPassword"), login.get());

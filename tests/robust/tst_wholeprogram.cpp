@@ -28,6 +28,7 @@
 #include "shell/PasswordChangeWindow.h"
 #include "shell/dialogs/DatePicker.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ struct Twins {
     Twins() {
         ctx.programFolder = dir.path();
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         login = std::make_unique<TfrmPassword>(ctx);
         change = std::make_unique<TfrmCambiaPassword>(ctx);
         launcher = std::make_unique<TfrmAvvio>(ctx);

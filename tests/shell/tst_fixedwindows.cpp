@@ -10,6 +10,7 @@
 #include "common/ui/AppContext.h"
 #include "shell/Startup.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ private:
 void FixedWindowsTest::initTestCase() {
     m_ctx.programFolder = m_dir.path();
     m_ctx.prompter = &m_prompter;
+    m_ctx.dialogs = &shellDialogs();
     createWindows(m_ctx);
 }
 

@@ -16,6 +16,7 @@
 #include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct Run {
     explicit Run(bool withApps = true) {
         ctx.programFolder = dir.path();
         ctx.prompter = &fake;
+        ctx.dialogs = &shellDialogs();
         if (withApps)
             for (const char* name : {"frmMenuProtocollo", "frmAtti", "frmAltri"}) {
                 apps.push_back(std::make_unique<QWidget>());

@@ -13,6 +13,7 @@
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ReferenceCipher.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct Shell {
     Shell() {
         ctx.programFolder = dir.path();
         ctx.prompter = &fake;
+        ctx.dialogs = &shellDialogs();
         login = new TfrmPassword(ctx);
         launcher = new TfrmAvvio(ctx);
         change = new TfrmCambiaPassword(ctx);

@@ -11,6 +11,7 @@
 #include "shell/dialogs/Attachments.h"
 #include "shell/Startup.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void ReturnKeyTest::init() {
     m_app = std::make_unique<AppContext>();
     m_app->programFolder = m_dir->path();
     m_app->prompter = &m_prompter;
+    m_app->dialogs = &shellDialogs();
     createWindows(*m_app);
     m_app->windows.window(QStringLiteral("frmPassword"))->hide();
 }

@@ -8,6 +8,7 @@
 #include "shell/LoginWindow.h"
 #include "shell/Startup.h"
 #include "support/FakePrompter.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -56,6 +57,7 @@ void StartupTest::loginIsTheOnlyVisibleWindow() {
     AppContext ctx;
     ctx.programFolder = dir.path();
     ctx.prompter = &fake;
+    ctx.dialogs = &shellDialogs();
     createWindows(ctx);
 
     QCOMPARE(ctx.windows.creationOrder(), kInstances);

@@ -14,6 +14,7 @@
 #include "support/ArchiveRecords.h"
 #include "support/FakePrompter.h"
 #include "support/FakeRecordWindow.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace lists {
 
@@ -34,6 +35,7 @@ struct ListFixture {
     explicit ListFixture(const RegisterDescription& r) : reg(r) {
         ctx.programFolder = dir.path();
         ctx.prompter = &prompter;
+        ctx.dialogs = &shellDialogs();
         ctx.windows.add(reg.recordWindow, &recordWindow);
         if (reg.archiveFile.isEmpty()) recordWindow.lblFile()->setText(archive());
     }

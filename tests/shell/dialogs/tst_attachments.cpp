@@ -9,6 +9,7 @@
 #include "shell/dialogs/Dialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Registers {
     Registers() {
         ctx.programFolder = dir.path();
         ctx.prompter = &fake;
+        ctx.dialogs = &shellDialogs();
         for (const char* name : {"frmProtocollo", "frmAtti", "frmAltri"}) {
             auto w = std::make_unique<QWidget>();
             w->setObjectName(QLatin1String(name));

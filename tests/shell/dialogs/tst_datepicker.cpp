@@ -11,6 +11,7 @@
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
+#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Registers {
     Registers() {
         ctx.programFolder = dir.path();
         ctx.prompter = &fake;
+        ctx.dialogs = &shellDialogs();
         addWindow(QStringLiteral("frmProtocollo"), {QStringLiteral("txtDataReg")});
         addWindow(QStringLiteral("frmAtti"),
                   {QStringLiteral("txtDataSti"), QStringLiteral("txtDataReg"), QStringLiteral("txtDataSca")});
