@@ -63,8 +63,10 @@ const QByteArray kDataCellOpen =
     QByteArrayLiteral("<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">");
 const QLatin1String kCellClose("</td>");
 constexpr qsizetype kRowBlock = 1 << 20;
-// Rows of a block made on a thread of its own: a megabyte or two of markup.
-constexpr int kRowsPerBlock = 1024;
+// Rows of a block made on a thread of its own: about a megabyte of markup,
+// within one large page of room.
+constexpr int kRowsPerBlock = 512;
+constexpr qsizetype kBlockRoom = qsizetype(2) << 20;
 constexpr int kMostThreads = 8;
 
 template <size_t N>
@@ -267,14 +269,23 @@ bool Writer::writeRowsInParallel(int rowCount, const EncodedCellSource& cell, co
     // b - ringSize has been written, so the blocks waiting never take more
     // than ringSize buffers.
     const int blocks = rowCount / kRowsPerBlock + (rowCount % kRowsPerBlock ? 1 : 0);
-    const int ringSize = 2 * workers;
-    struct Slot {
+    // A buffer for each thread that makes blocks, one for the block being
+    // written and one for a block made while that is written: fresh memory
+    // is slow to touch the first time, so the ring is no larger.
+    const int ringSize = workers + 2;
+    // Each on a cache line of its own: the threads write their buffers' sizes
+    // at every append.
+    struct alignas(64) Slot {
         BulkArray<char> bytes;
         int block = -1;  // the block made into it and not yet written
     };
     std::vector<Slot> ring(static_cast<size_t>(ringSize));
+    // Room for a block from the start: growing a buffer step by step through
+    // small allocations would touch fresh memory page by page.
+    for (Slot& slot : ring) slot.bytes.reserve(kBlockRoom);
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable made;  // a block is ready, or the writing stops
+    std::condition_variable room;  // a buffer is free, or the writing stops
     int next = 0;        // the next block to make
     int written = 0;     // blocks handed to the sink
     bool stop = false;   // the sink refused a block or a block could not be made
@@ -285,7 +296,7 @@ bool Writer::writeRowsInParallel(int rowCount, const EncodedCellSource& cell, co
             int b;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                changed.wait(lock, [&] { return stop || next >= blocks || next < written + ringSize; });
+                room.wait(lock, [&] { return stop || next >= blocks || next < written + ringSize; });
                 if (stop || next >= blocks) return;
                 b = next++;
             }
@@ -294,15 +305,20 @@ bool Writer::writeRowsInParallel(int rowCount, const EncodedCellSource& cell, co
                 slot.bytes.resize(0);
                 appendRows(b * kRowsPerBlock, std::min(rowCount, (b + 1) * kRowsPerBlock), cell, slot.bytes);
             } catch (...) {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (!failure) failure = std::current_exception();
-                stop = true;
-                changed.notify_all();
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (!failure) failure = std::current_exception();
+                    stop = true;
+                }
+                made.notify_all();
+                room.notify_all();
                 return;
             }
-            std::lock_guard<std::mutex> lock(mutex);
-            slot.block = b;
-            changed.notify_all();
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                slot.block = b;
+            }
+            made.notify_one();  // only this thread waits for blocks
         }
     };
 
@@ -328,17 +344,25 @@ bool Writer::writeRowsInParallel(int rowCount, const EncodedCellSource& cell, co
         Slot& slot = ring[size_t(b % ringSize)];
         {
             std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [&] { return stop || slot.block == b; });
+            made.wait(lock, [&] { return stop || slot.block == b; });
             if (stop) break;
         }
         ok = sink(slot.bytes.constData(), slot.bytes.size());
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!ok) stop = true;
-        slot.block = -1;
-        written = b + 1;
-        changed.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            slot.block = -1;
+            written = b + 1;
+            if (!ok) stop = true;
+        }
         if (!ok) break;
+        room.notify_one();  // one buffer is free: one more block can be made
     }
+    {
+        // Threads still waiting for a buffer have nothing left to make.
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    room.notify_all();
     for (std::thread& t : threads) t.join();
     if (failure) std::rethrow_exception(failure);
     return ok;

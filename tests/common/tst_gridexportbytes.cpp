@@ -7,6 +7,9 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 
 #include "common/RecordGridModel.h"
@@ -66,6 +69,7 @@ private slots:
     void damagedFieldsAndManyRows();
     void severalThreadsSameFile_data();
     void severalThreadsSameFile();
+    void severalThreadsStopAtAFailedWrite();
 };
 
 void GridExportBytesTest::sameFileAsFromTexts() {
@@ -157,6 +161,36 @@ void GridExportBytesTest::severalThreadsSameFile() {
     QCOMPARE(numbers.size(), rows);
     for (int i = 0; i < rows; ++i) QCOMPARE(numbers.at(i), QByteArray::number(i + 1) + "/2024");
     QVERIFY(written.endsWith("</table></body></html>"));
+}
+
+void GridExportBytesTest::severalThreadsStopAtAFailedWrite() {
+    // The file may not grow past 3 MB: the write that would pass it fails
+    // halfway through the rows.
+    QTemporaryDir dir;
+    const QString archive = largeMailArchive(dir, 7000);
+    QVERIFY(!archive.isEmpty());
+    RecordGridModel grid(mailRegister());
+    grid.fillFromArchive(archive);
+    const QByteArray whole = viaBytes(grid, grid.rowCount(), dir.filePath(QStringLiteral("whole.xls")));
+    const qint64 limit = qint64(3) << 20;
+    QVERIFY(whole.size() > 2 * limit);
+
+    const spreadsheet::Writer writer(QStringLiteral("S"), grid.exportColumns());
+    const QString path = dir.filePath(QStringLiteral("cut.xls"));
+    struct rlimit before;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit lowered = before;
+    lowered.rlim_cur = rlim_t(limit);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const bool written = writer.writeFile(path, grid.rowCount(), grid.exportEncodedCells(), 8);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!written);
+    // What reached the file before the failure stays, as written.
+    const QByteArray cut = fixtures::readFile(path);
+    QCOMPARE(cut.size(), limit);
+    QVERIFY(cut == whole.left(limit));
 }
 
 QTEST_GUILESS_MAIN(GridExportBytesTest)
