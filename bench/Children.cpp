@@ -11,6 +11,7 @@
 #include "bench/Measure.h"
 #include "bench/Workload.h"
 #include "common/RecordGridModel.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/RecordListWindow.h"
 #include "deeds/TfrmExpAtti.h"
 #include "mail/TfrmExpProtocollo.h"
@@ -18,7 +19,6 @@
 #include "platform/Fonts.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtReportPrinter.h"
-#include "shell/AppContext.h"
 #include "shell/Application.h"
 #include "shell/Startup.h"
 

@@ -4,7 +4,7 @@
 
 #include "bench/BenchPrompter.h"
 #include "bench/generate/ArchiveGenerator.h"
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 class QWidget;
 

@@ -6,10 +6,10 @@
 
 #include "common/Clock.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Guard.h"
+#include "common/ui/WindowLook.h"
 
 namespace {
 constexpr int kWidth = 520;

@@ -6,6 +6,8 @@
 
 #include "common/Clock.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
+#include "common/ui/Guard.h"
 #include "deeds/AttiWindowPlan.h"
 #include "deeds/TaxCodeField.h"
 #include "deeds/TfrmCodFisc.h"
@@ -14,8 +16,6 @@
 #include "deeds/TfrmPartitaIva.h"
 #include "deeds/TfrmStampaAtto.h"
 #include "deeds/TfrmTrovaAtti.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
 
 namespace {
 const QStringList kTaxCodeFields = {QStringLiteral("txtCodFisc01"), QStringLiteral("txtCodFisc02")};

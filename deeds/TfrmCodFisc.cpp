@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "common/ui/AppContext.h"
 #include "deeds/TaxCodeField.h"
 #include "deeds/core/TaxCodes.h"
-#include "shell/AppContext.h"
 
 namespace {
 const QString kWrongLength =

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 TfrmDaRegistrare::TfrmDaRegistrare(AppContext& ctx, QWidget* parent, Creation creation)
     : RecordListWindow(

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 TfrmExpAtti::TfrmExpAtti(AppContext& ctx, QWidget* owner) : ExportWindow(ctx, deedsRegister(), owner) {
     setObjectName(QStringLiteral("frmExpAtti"));

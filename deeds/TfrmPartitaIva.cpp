@@ -4,9 +4,9 @@
 #include <QLineEdit>
 
 #include "common/Messages.h"
+#include "common/ui/AppContext.h"
 #include "deeds/core/TaxCodes.h"
 #include "deeds/core/VatOffices.h"
-#include "shell/AppContext.h"
 
 namespace {
 const QString kWrongLength =

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 TfrmTrovaAtti::TfrmTrovaAtti(AppContext& ctx, QWidget* parent)
     : RecordListWindow(

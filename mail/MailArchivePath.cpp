@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "common/Text.h"
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 QString openYearArchive(const AppContext& ctx) {
     QWidget* window = ctx.windows.window(QStringLiteral("frmProtocollo"));

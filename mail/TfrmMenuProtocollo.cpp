@@ -9,17 +9,16 @@
 #include "common/Clock.h"
 #include "common/RecordForm.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/Guard.h"
 #include "common/ui/PictureButton.h"
 #include "common/ui/ShapeWidget.h"
 #include "common/ui/ToolIcons.h"
+#include "common/ui/WindowLook.h"
 #include "mail/DigitKeyFilter.h"
 #include "mail/core/MailHelp.h"
 #include "mail/core/Numbering.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/Guard.h"
-#include "shell/WindowLook.h"
 
 namespace {
 constexpr int kPanelWidth = 560;
@@ -128,7 +127,7 @@ void TfrmMenuProtocollo::btnApriPreventiviClick() {
 }
 
 void TfrmMenuProtocollo::imgGuidaClick() {
-    showHelpTopic(m_ctx, this, mailhelp::title(), mailhelp::paragraphs());
+    m_ctx.dialogs->showHelp(m_ctx, this, mailhelp::title(), mailhelp::paragraphs());
 }
 
 void TfrmMenuProtocollo::imgEsciClick() {

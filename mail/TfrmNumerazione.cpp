@@ -13,13 +13,13 @@
 #include "common/Record.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/FocusLook.h"
+#include "common/ui/Guard.h"
 #include "mail/DigitKeyFilter.h"
 #include "mail/core/MailSettings.h"
 #include "mail/core/Rounder.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "common/Record.h"
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "mail/ProtocolloWindowPlan.h"
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmNumerazione.h"
@@ -16,7 +17,6 @@
 #include "mail/TfrmTrovaProtocollo.h"
 #include "mail/core/MailSettings.h"
 #include "mail/core/Numbering.h"
-#include "shell/AppContext.h"
 
 namespace {
 const QString kInizio = QStringLiteral("lblInizio");

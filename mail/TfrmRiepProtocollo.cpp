@@ -8,8 +8,10 @@
 #include "common/Clock.h"
 #include "common/RecordGridModel.h"
 #include "common/RegisterDescription.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/ExportFrame.h"
 #include "common/ui/ExportPictures.h"
+#include "common/ui/Guard.h"
 #include "common/ui/HintLine.h"
 #include "common/ui/PictureButton.h"
 #include "common/ui/RecordGrid.h"
@@ -17,9 +19,6 @@
 #include "common/ui/ToolIcons.h"
 #include "mail/MailArchivePath.h"
 #include "mail/core/IntervalSummary.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/Guard.h"
 
 namespace {
 const QString kCaption = QStringLiteral(" Riepilogo protocollo per intervallo di tempo");
@@ -147,7 +146,7 @@ void TfrmRiepProtocollo::cmdEsportaClick() {
 }
 
 void TfrmRiepProtocollo::cmdGuidaClick() {
-    showHelpTopic(m_ctx, this, kHelpTitle, kHelp);
+    m_ctx.dialogs->showHelp(m_ctx, this, kHelpTitle, kHelp);
 }
 
 void TfrmRiepProtocollo::cmdEsciClick() {

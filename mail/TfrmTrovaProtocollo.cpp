@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/ui/AppContext.h"
 #include "mail/MailArchivePath.h"
-#include "shell/AppContext.h"
 
 // The archive is asked for at every operation: the year open in the record
 // window may change between two openings.

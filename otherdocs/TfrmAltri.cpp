@@ -1,12 +1,12 @@
 #include "otherdocs/TfrmAltri.h"
 
 #include "common/Clock.h"
+#include "common/ui/AppContext.h"
 #include "otherdocs/AltriWindowPlan.h"
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmExpAltri.h"
 #include "otherdocs/TfrmStampaAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
-#include "shell/AppContext.h"
 
 TfrmAltri::TfrmAltri(AppContext& ctx) : RecordWindow(ctx, otherDocsRegister(), altriWindowPlan()) {
     formats::apply();

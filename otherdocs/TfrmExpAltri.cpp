@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 TfrmExpAltri::TfrmExpAltri(AppContext& ctx, QWidget* owner) : ExportWindow(ctx, otherDocsRegister(), owner) {
     setObjectName(QStringLiteral("frmExpAltri"));

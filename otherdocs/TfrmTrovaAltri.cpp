@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 TfrmTrovaAltri::TfrmTrovaAltri(AppContext& ctx, QWidget* parent)
     : RecordListWindow(

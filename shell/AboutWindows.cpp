@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/Guard.h"
 #include "common/ui/PictureButton.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
-#include "shell/LinkText.h"
-#include "shell/Pictures.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Pictures.h"
+#include "common/ui/WindowLook.h"
 #include "shell/core/MailLink.h"
 #include "shell/core/Maker.h"
+#include "shell/dialogs/LinkText.h"
 
 TfrmInfo::TfrmInfo(AppContext& ctx, QWidget* parent)
     : FixedDialog(parent, 473, 579, Placement::OnScreen), m_ctx(ctx) {

@@ -4,15 +4,15 @@
 #include <QCoreApplication>
 
 #include "common/Clock.h"
+#include "common/ui/AppContext.h"
+#include "common/ui/Guard.h"
 #include "common/ui/PictureButton.h"
+#include "common/ui/Pictures.h"
+#include "common/ui/WindowLook.h"
 #include "shell/AboutWindows.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/Guard.h"
-#include "shell/Pictures.h"
-#include "shell/WindowLook.h"
 #include "shell/core/HelpTopic.h"
 #include "shell/core/Maker.h"
+#include "shell/dialogs/Dialogs.h"
 
 namespace {
 

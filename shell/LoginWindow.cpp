@@ -9,12 +9,12 @@
 
 #include "common/Settings.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/FocusLook.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
-#include "shell/Pictures.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Pictures.h"
+#include "common/ui/WindowLook.h"
 #include "shell/core/Crypt.h"
 #include "shell/core/Password.h"
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmAtti.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmDaRegistrare.h"
@@ -22,13 +23,12 @@
 #include "otherdocs/TfrmStampaAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "shell/AboutWindows.h"
-#include "shell/AppContext.h"
-#include "shell/Attachments.h"
-#include "shell/DatePicker.h"
-#include "shell/HelpViewer.h"
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
+#include "shell/dialogs/Attachments.h"
+#include "shell/dialogs/DatePicker.h"
+#include "shell/dialogs/HelpViewer.h"
 
 const QVector<WindowEntry>& windowTable() {
     static const QVector<WindowEntry> table = {

@@ -4,10 +4,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "common/ui/AppContext.h"
 #include "platform/Fonts.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtReportPrinter.h"
-#include "shell/AppContext.h"
 #include "shell/Application.h"
 #include "shell/Startup.h"
 

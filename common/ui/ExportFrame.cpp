@@ -7,14 +7,14 @@
 #include <QScreen>
 #include <QTableView>
 
+#include "common/ui/AppContext.h"
 #include "common/ui/ExportPictures.h"
+#include "common/ui/Guard.h"
 #include "common/ui/HintLine.h"
 #include "common/ui/PictureButton.h"
 #include "common/ui/RecordGrid.h"
 #include "common/ui/ShapeWidget.h"
 #include "common/ui/ToolIcons.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
 
 namespace {
 const QString kHintEsporta = QStringLiteral("Esporta l'archivio in formato Microsoft Excel.");

@@ -1,14 +1,13 @@
 #include "common/ui/ExportWindow.h"
 
 #include "common/RecordGridModel.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/ExportFrame.h"
 #include "common/ui/ExportPictures.h"
+#include "common/ui/Guard.h"
 #include "common/ui/HintLine.h"
 #include "common/ui/RecordGrid.h"
 #include "common/ui/ShapeWidget.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/Guard.h"
 
 namespace {
 const QString kDesignText = QStringLiteral("Esportazione archivio in Microsoft Excel.");
@@ -60,7 +59,7 @@ void ExportWindow::cmdEsportaClick() {
 }
 
 void ExportWindow::cmdGuidaClick() {
-    showHelpTopic(m_ctx, this, m_reg.exportHelpTitle, m_reg.exportHelp);
+    m_ctx.dialogs->showHelp(m_ctx, this, m_reg.exportHelpTitle, m_reg.exportHelp);
 }
 
 void ExportWindow::cmdEsciClick() {

@@ -6,7 +6,7 @@
 #include "common/Messages.h"
 #include "common/RecordGridModel.h"
 #include "common/SpreadsheetWriter.h"
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 
 QTableView* makeRecordGrid(RecordGridModel* model, QWidget* parent) {
     auto* grid = new QTableView(parent);

@@ -17,13 +17,13 @@
 #include "common/RecordForm.h"
 #include "common/RecordSearch.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/FocusLook.h"
+#include "common/ui/Guard.h"
 #include "common/ui/LineListModel.h"
 #include "common/ui/ListReport.h"
 #include "common/ui/ShapeWidget.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <QPushButton>
 
 #include "common/Clock.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/ExportPictures.h"
+#include "common/ui/Guard.h"
 #include "common/ui/RecordSheet.h"
 #include "common/ui/ShapeWidget.h"
 #include "common/ui/ToolIcons.h"
-#include "shell/AppContext.h"
-#include "shell/Guard.h"
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 namespace {
 QLabel* label(const QString& name, const QString& text, const QFont& font, const QRect& geometry, QWidget* parent) {

@@ -8,16 +8,15 @@
 
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/FocusLook.h"
+#include "common/ui/Guard.h"
 #include "common/ui/HintLine.h"
 #include "common/ui/PictureButton.h"
 #include "common/ui/ShapeWidget.h"
 #include "common/ui/ToolIcons.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/Guard.h"
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 namespace {
 constexpr int kPanelWidth = 995;
@@ -176,11 +175,11 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
             if (plan.focusLook == RecordWindowPlan::FocusLook::Glow) glows << focuslook::attachGlow(ed);
             else focuslook::applyStyleBackground(ed);
         }
-        if (!e.pickerTag.isEmpty()) installDatePickerField(m_ctx, ed, e.pickerTag, this);
+        if (!e.pickerTag.isEmpty()) m_ctx.dialogs->bindDateField(m_ctx, ed, e.pickerTag, this);
     }
     m_chain = new EnterChain(this);
     for (const auto& link : plan.enterChain) m_chain->link(find<QWidget>(link.first), find<QWidget>(link.second));
-    installDigitalCopyField(m_ctx, edit(QStringLiteral("txtCopia")), browse, open, clear);
+    m_ctx.dialogs->bindDigitalCopyField(m_ctx, edit(QStringLiteral("txtCopia")), browse, open, clear);
 
     // Hint line.
     m_hints = new HintLine(this, m_panInfo);
@@ -280,8 +279,8 @@ void RecordWindow::cmdIndietroClick() { m_cycle->previous(); }
 void RecordWindow::cmdAvantiClick() { m_cycle->next(); }
 void RecordWindow::cmdUltimoClick() { m_cycle->last(); }
 void RecordWindow::cmdDuplicaClick() { m_cycle->duplicate(); }
-void RecordWindow::cmdFileClick() { openAttachments(m_ctx, this, m_reg.tag); }
-void RecordWindow::cmdGuidaClick() { showHelpTopic(m_ctx, this, m_helpTitle, m_helpParagraphs); }
+void RecordWindow::cmdFileClick() { m_ctx.dialogs->showAttachments(m_ctx, this, m_reg.tag); }
+void RecordWindow::cmdGuidaClick() { m_ctx.dialogs->showHelp(m_ctx, this, m_helpTitle, m_helpParagraphs); }
 void RecordWindow::cmdEsciClick() { close(); }
 
 void RecordWindow::formShow() { subNuovoRecord(); }

@@ -10,11 +10,11 @@
 
 #include "common/Clock.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/RecordSheet.h"
 #include "deeds/TfrmStampaAtto.h"
 #include "mail/TfrmStampaProtocollo.h"
 #include "otherdocs/TfrmStampaAltri.h"
-#include "shell/AppContext.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "support/PdfReportPrinter.h"

@@ -15,9 +15,9 @@
 
 #include "Drive.h"
 #include "common/Messages.h"
+#include "common/ui/AppContext.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "Drive.h"
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmPartitaIva.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QTableView>
 
 #include "common/RecordGridModel.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "deeds/TfrmExpAtti.h"
-#include "shell/AppContext.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 

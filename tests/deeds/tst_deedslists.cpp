@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "common/Messages.h"
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "platform/Fonts.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 

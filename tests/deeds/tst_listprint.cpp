@@ -10,10 +10,10 @@
 #include "common/Archive.h"
 #include "common/Clock.h"
 #include "common/Record.h"
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "platform/Fonts.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 #include "support/PdfReportPrinter.h"
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "common/Clock.h"
+#include "common/ui/AppContext.h"
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmProtocollo.h"
-#include "shell/AppContext.h"
 #include "support/ArchiveRecords.h"
 #include "support/FakePrompter.h"
 

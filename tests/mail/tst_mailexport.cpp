@@ -10,10 +10,10 @@
 
 #include "common/Messages.h"
 #include "common/RecordGridModel.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmRiepProtocollo.h"
-#include "shell/AppContext.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 

@@ -10,9 +10,9 @@
 #include "common/Clock.h"
 #include "common/Messages.h"
 #include "common/RecordGridModel.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmRiepProtocollo.h"
-#include "shell/AppContext.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 

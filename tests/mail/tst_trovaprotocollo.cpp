@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 
 #include "common/Messages.h"
+#include "common/ui/AppContext.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "platform/Fonts.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"

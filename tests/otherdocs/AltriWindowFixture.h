@@ -10,8 +10,8 @@
 
 #include "common/Record.h"
 #include "common/RegisterDescription.h"
+#include "common/ui/AppContext.h"
 #include "otherdocs/TfrmAltri.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 
 // The other-documents window over a temporary program folder, registered as

@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "common/RecordGridModel.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "otherdocs/TfrmExpAltri.h"
-#include "shell/AppContext.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 

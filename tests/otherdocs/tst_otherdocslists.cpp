@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "common/ui/AppContext.h"
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "platform/Fonts.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 

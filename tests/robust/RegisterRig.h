@@ -25,12 +25,12 @@
 #include "common/Clock.h"
 #include "common/Record.h"
 #include "common/RegisterDescription.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/RecordWindow.h"
 #include "deeds/TfrmAtti.h"
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmProtocollo.h"
 #include "otherdocs/TfrmAltri.h"
-#include "shell/AppContext.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 

@@ -14,6 +14,7 @@
 #include "common/Record.h"
 #include "common/RecordGridModel.h"
 #include "common/SpreadsheetWriter.h"
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmAtti.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "mail/TfrmExpProtocollo.h"
@@ -22,9 +23,8 @@
 #include "mail/TfrmTrovaProtocollo.h"
 #include "otherdocs/TfrmAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
-#include "shell/AppContext.h"
-#include "shell/DatePicker.h"
 #include "shell/Launcher.h"
+#include "shell/dialogs/DatePicker.h"
 #include "support/FakePrompter.h"
 
 namespace {

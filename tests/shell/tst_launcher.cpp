@@ -3,17 +3,17 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "shell/AboutWindows.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/HelpViewer.h"
 #include "shell/Launcher.h"
-#include "shell/LinkText.h"
 #include "shell/core/Crypt.h"
 #include "shell/core/HelpTopic.h"
 #include "shell/core/MailLink.h"
 #include "shell/core/Maker.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/HelpViewer.h"
+#include "shell/dialogs/LinkText.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 

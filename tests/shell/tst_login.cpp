@@ -4,14 +4,14 @@
 #include <QtWidgets>
 
 #include "Typing.h"
-#include "support/FakePrompter.h"
 #include "common/Settings.h"
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
 #include "shell/core/Crypt.h"
 #include "shell/core/Password.h"
+#include "support/FakePrompter.h"
 
 namespace {
 

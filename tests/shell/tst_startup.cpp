@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 #include "shell/LoginWindow.h"
 #include "shell/Startup.h"
 #include "support/FakePrompter.h"

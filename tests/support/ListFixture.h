@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "common/RegisterDescription.h"
-#include "shell/AppContext.h"
+#include "common/ui/AppContext.h"
 #include "support/ArchiveRecords.h"
 #include "support/FakePrompter.h"
 #include "support/FakeRecordWindow.h"

@@ -1,18 +1,18 @@
-#include "shell/HelpViewer.h"
+#include "shell/dialogs/HelpViewer.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/Guard.h"
 #include "common/ui/PictureButton.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/Guard.h"
-#include "shell/LinkText.h"
-#include "shell/Pictures.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Pictures.h"
+#include "common/ui/WindowLook.h"
 #include "shell/core/HelpTopic.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/LinkText.h"
 
 TfrmGuida::TfrmGuida(AppContext& ctx, QWidget* parent)
     : FixedDialog(parent, 670, 572, Placement::OnScreen), m_ctx(ctx) {

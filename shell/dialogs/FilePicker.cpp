@@ -4,11 +4,11 @@
 
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
+#include "common/ui/Guard.h"
 #include "common/ui/PictureButton.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/FieldKeys.h"
-#include "shell/Guard.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/FieldKeys.h"
 
 namespace {
 

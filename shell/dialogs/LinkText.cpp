@@ -1,4 +1,4 @@
-#include "shell/LinkText.h"
+#include "shell/dialogs/LinkText.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "shell/Pictures.h"
+#include "common/ui/Pictures.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

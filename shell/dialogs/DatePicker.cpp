@@ -1,4 +1,4 @@
-#include "shell/DatePicker.h"
+#include "shell/dialogs/DatePicker.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "common/Clock.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/FieldKeys.h"
-#include "shell/Guard.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Guard.h"
+#include "common/ui/WindowLook.h"
 #include "shell/core/CallerTags.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/FieldKeys.h"
 
 TfrmCalendario::TfrmCalendario(AppContext& ctx, QWidget* parent)
     : FixedDialog(parent, 253, 294, Placement::OnOwner), m_ctx(ctx) {

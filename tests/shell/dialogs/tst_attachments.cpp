@@ -3,10 +3,10 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
-#include "shell/AppContext.h"
-#include "shell/Attachments.h"
-#include "shell/Dialogs.h"
+#include "shell/dialogs/Attachments.h"
+#include "shell/dialogs/Dialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 

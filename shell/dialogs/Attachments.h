@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/FixedDialog.h"
+#include "shell/dialogs/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "shell/FieldKeys.h"
+#include "shell/dialogs/FieldKeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/FixedDialog.h"
+#include "shell/dialogs/FixedDialog.h"
 
 class LinkText;
 class QLabel;
@@ -7,7 +7,7 @@ class QPlainTextEdit;
 struct AppContext;
 
 // The help viewer: a topic title, its text and a link to the PDF guide in the
-// program folder. Callers use showHelpTopic (shell/Dialogs.h).
+// program folder. Callers use showHelpTopic (shell/dialogs/Dialogs.h).
 class TfrmGuida : public FixedDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
-#include "shell/FixedDialog.h"
+#include "shell/dialogs/FixedDialog.h"
 
 #include <QKeyEvent>
 
-#include "shell/WindowLook.h"
+#include "common/ui/WindowLook.h"
 
 FixedDialog::FixedDialog(QWidget* owner, int width, int height, Placement placement)
     : QDialog(owner), m_placement(placement) {

@@ -1,4 +1,4 @@
-#include "shell/Attachments.h"
+#include "shell/dialogs/Attachments.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -8,14 +8,14 @@
 #include <limits>
 
 #include "common/Text.h"
+#include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/Guard.h"
 #include "common/ui/PictureButton.h"
-#include "shell/AppContext.h"
-#include "shell/Dialogs.h"
-#include "shell/Guard.h"
-#include "shell/Pictures.h"
-#include "shell/WindowLook.h"
+#include "common/ui/Pictures.h"
+#include "common/ui/WindowLook.h"
 #include "shell/core/CallerTags.h"
+#include "shell/dialogs/Dialogs.h"
 
 namespace {
 

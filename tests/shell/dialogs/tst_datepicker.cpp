@@ -3,12 +3,12 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "Typing.h"
+#include "../Typing.h"
 #include "common/Clock.h"
 #include "common/Messages.h"
-#include "shell/AppContext.h"
-#include "shell/DatePicker.h"
-#include "shell/Dialogs.h"
+#include "common/ui/AppContext.h"
+#include "shell/dialogs/DatePicker.h"
+#include "shell/dialogs/Dialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 
