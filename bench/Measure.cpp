@@ -82,11 +82,13 @@ qint64 readInSlices(const QString& path, int recordSize, qsizetype bufferBytes, 
     return total;
 }
 
-void writeSequentially(const QString& path, const QByteArray& bytes, qsizetype bufferBytes) {
+void writeSequentially(const QString& path, const QByteArray& content, qint64 bytes, qsizetype blockBytes) {
+    QByteArray block = content.left(blockBytes);
+    block.append(QByteArray(blockBytes - block.size(), ' '));
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) throw std::runtime_error("cannot create " + path.toStdString());
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(qMin(bufferBytes, bytes.size() - at)));
+    for (qint64 at = 0; at < bytes;) {
+        const ssize_t n = ::write(fd, block.constData(), size_t(qMin<qint64>(blockBytes, bytes - at)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) throw std::runtime_error("cannot write " + path.toStdString());
         at += n;

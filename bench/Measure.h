@@ -18,9 +18,12 @@ qint64 readSequentially(const QString& path, qsizetype bufferBytes);
 // of it reads, each slice on a thread of its own in blocks of `bufferBytes`,
 // as the program does. Returns the bytes read; `slices` gets their number.
 qint64 readInSlices(const QString& path, int recordSize, qsizetype bufferBytes, int* slices = nullptr);
-// Writes the bytes to a new file at the path in blocks of the given size and
-// closes it: what the spreadsheet writer cannot go below.
-void writeSequentially(const QString& path, const QByteArray& bytes, qsizetype bufferBytes);
+// Writes `bytes` bytes to a new file at the path, the same block of
+// `blockBytes` (the first bytes of `content`) again and again, and closes it:
+// what any writer of a file of that size cannot go below, the kernel's work
+// of taking the bytes into the file, from a block that stays in the
+// processor's cache as the writer's blocks do.
+void writeSequentially(const QString& path, const QByteArray& content, qint64 bytes, qsizetype blockBytes);
 
 // Asks the kernel to drop the file's pages from its cache, so the archives
 // of other sizes and registers do not crowd the memory of the one measured.

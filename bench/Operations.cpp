@@ -126,49 +126,51 @@ Runs loadBackLastLine(BenchFolder& folder, benchgen::Register r, int runs) {
 }
 
 ExportRuns exportGrid(BenchFolder& folder, benchgen::Register r, int runs) {
+    constexpr qsizetype kBlock = 1 << 20;
     ExportRuns out;
     const RegisterDescription& reg = benchgen::description(r);
     const QString file = folder.context().path(reg.exportFile);
     const QString path = folder.archivePath(r);
-    QByteArray bytes;  // the export file, from the first run of the writer
-    for (int i = 0; i < runs; ++i) {
+    QByteArray head;  // the first megabyte of the export file
+    qint64 fileSize = -1;
+    // Each round fills a fresh grid, then times one write from the same
+    // state: no earlier file left, written-back data settled (sync). The
+    // writer and the bare write of as many bytes take turns, so neither
+    // follows the other. A first round, not timed, writes the file once:
+    // the first large write of a process is often slower.
+    for (int i = -1; i < 2 * runs; ++i) {
         auto window = exportWindow(folder, r);
         RecordGridModel* grid = window->grid();
         QFile::remove(file);
         measure::settleWrites();
         const double fill = measure::timeMs([&] { grid->fillFromArchive(path); });
         out.fill.items = grid->rowCount();
-        auto writer = [&] {
+        QFile::remove(file);
+        measure::settleWrites();
+        if (i < 0) {
+            exportRecordGrid(folder.context(), *grid, reg.exportFile, reg.sheetName);
+            fileSize = QFileInfo(file).size();
+            QFile written(file);
+            if (written.open(QIODevice::ReadOnly)) head = written.read(kBlock);
+            written.close();
             QFile::remove(file);
-            measure::settleWrites();
-            out.writer.ms << measure::timeMs(
-                [&] { exportRecordGrid(folder.context(), *grid, reg.exportFile, reg.sheetName); });
-            out.writer.items = QFileInfo(file).size();
-            if (bytes.isEmpty()) {
-                QFile written(file);
-                if (written.open(QIODevice::ReadOnly)) bytes = written.readAll();
-            }
-            QFile::remove(file);
-        };
-        // The same bytes in the writer's block size, to a new file at the
-        // same path.
-        auto bare = [&] {
-            QFile::remove(file);
-            measure::settleWrites();
-            out.writeLimit.ms << measure::timeMs([&] { measure::writeSequentially(file, bytes, 1 << 20); });
-            out.writeLimit.items = bytes.size();
-            QFile::remove(file);
-        };
-        if (i % 2 == 0 || bytes.isEmpty()) {
-            writer();
-            bare();
-        } else {
-            bare();
-            writer();
+            checkPrompter(folder, out.writer);
+            continue;
         }
         out.fill.ms << fill;
-        out.both.ms << fill + out.writer.ms.last();
-        checkPrompter(folder, out.writer);
+        if (i % 2 == 0) {
+            out.writer.ms << measure::timeMs(
+                [&] { exportRecordGrid(folder.context(), *grid, reg.exportFile, reg.sheetName); });
+            out.writer.items = fileSize = QFileInfo(file).size();
+            out.both.ms << fill + out.writer.ms.last();
+            checkPrompter(folder, out.writer);
+        } else {
+            // As many bytes to a new file at the same path, in blocks of
+            // the writer's size.
+            out.writeLimit.ms << measure::timeMs([&] { measure::writeSequentially(file, head, fileSize, kBlock); });
+            out.writeLimit.items = fileSize;
+        }
+        QFile::remove(file);
     }
     out.both.items = out.fill.items;
     return out;

@@ -35,8 +35,9 @@ struct ExportRuns {
     Runs fill, writer, both;
     Runs writeLimit;  // writing the export file's bytes to a new file, nothing else
 };
-// Every timed write starts after the written-back data of earlier ones has
-// settled (sync), the writer and the bare write taking turns at going first.
+// Every timed write follows a grid fill, with no earlier export file left
+// and written-back data settled (sync); the writer and the bare write take
+// turns, `runs` times each.
 ExportRuns exportGrid(BenchFolder& folder, benchgen::Register r, int runs);
 // A cold start: the page cache dropped before each run of a sequential read
 // of the archive on one thread and of a search listing everything, in turns.

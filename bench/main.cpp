@@ -306,8 +306,9 @@ int runBench(const Options& o) {
         "rows: the page cache dropped before each run, the search against the cold read of the same archive on one "
         "thread.");
     times.notes << QStringLiteral(
-        "The writer and the bare write of its bytes each start after sync, with nothing of earlier writes pending, "
-        "taking turns at going first.");
+        "Export: each run fills a fresh grid, then times one write after sync, with nothing of earlier writes "
+        "pending: the writer and the bare write of as many bytes from one cached megabyte take turns (grid fill: "
+        "the median of both kinds of runs).");
     if (o.cold) times.notes << (coldSkipped.isEmpty() ? QStringLiteral("Cold start: as root, sync and "
                                                                        "/proc/sys/vm/drop_caches before each run.")
                                                       : coldSkipped);
