@@ -95,7 +95,11 @@ qint64 Archive::write(const QByteArray& record) { return writeLocked(record, fal
 
 qint64 Archive::append(const QByteArray& record) { return writeLocked(record, true); }
 
-qint64 Archive::writeLocked(const QByteArray& record, bool append) {
+qint64 Archive::append(const QByteArray& record, const std::function<bool(qint64)>& admit) {
+    return writeLocked(record, true, &admit);
+}
+
+qint64 Archive::writeLocked(const QByteArray& record, bool append, const std::function<bool(qint64)>* admit) {
     if (record.size() != m_recordSize) throw ArchiveError(m_path + ": record of the wrong size");
     // Every write holds the lock from sizing to writing, so a record is never
     // written over half of another process's record and an append finds the
@@ -109,6 +113,10 @@ qint64 Archive::writeLocked(const QByteArray& record, bool append) {
         fail(m_path, "size");
     }
     const qint64 countNow = qint64(st.st_size) / m_recordSize;
+    if (admit && !(*admit)(countNow)) {
+        unlock();
+        return -1;
+    }
     const qint64 slot = append ? countNow : qMin(m_position, countNow);
     // One write of the whole record; a short one is a failure, and whatever
     // reached the file stays there (a partial last record is not counted).

@@ -33,6 +33,10 @@ public:
     // under the write lock, not from an earlier count, so two processes
     // appending at once never share a slot.
     qint64 append(const QByteArray& record);
+    // The same when `admit`, asked under that one lock with the record count
+    // found there, agrees; -1 and nothing written when it does not. No other
+    // write can come between its answer and the append.
+    qint64 append(const QByteArray& record, const std::function<bool(qint64 count)>& admit);
     void close();
 
     // Reads every whole record from the first, in large blocks; the visitor
@@ -48,7 +52,7 @@ public:
 private:
     void lock();
     void unlock();
-    qint64 writeLocked(const QByteArray& record, bool append);
+    qint64 writeLocked(const QByteArray& record, bool append, const std::function<bool(qint64)>* admit = nullptr);
 
     int m_fd = -1;
     int m_recordSize;

@@ -27,6 +27,17 @@ void RecordCycle::newBlankRecord() {
         if (f.role == FieldRole::HiddenLabel) m_form.setText(f.component, QString());
     m_form.setText(kPosition, QString());
     m_form.focus(m_reg.firstField);
+    m_proposal = Proposal();
+}
+
+void RecordCycle::propose(qint64 count, std::function<QString(qint64)> rule) {
+    m_proposal = Proposal{rule(count), count, std::move(rule)};
+    m_form.setText(m_reg.numberedField, m_proposal.number);
+}
+
+bool RecordCycle::proposalTaken(qint64 countNow) const {
+    return !m_proposal.number.isEmpty() && countNow > m_proposal.count &&
+           text::trim(m_form.text(m_reg.numberedField)) == m_proposal.number;
 }
 
 const RequiredField* RecordCycle::firstMissing() const {
@@ -86,8 +97,22 @@ void RecordCycle::save() {
             archive.write(buildRecord().bytes());
             m_form.setText(kPosition, QString::number(archive.position()));
         } else {
-            archive.append(buildRecord().bytes());
+            // The proposal is checked against the count under the lock of the
+            // append itself, so no other save can take the number in between.
+            qint64 countNow = 0;
+            const qint64 slot = archive.append(buildRecord().bytes(), [&](qint64 count) {
+                countNow = count;
+                return !proposalTaken(count);
+            });
+            if (slot < 0) {
+                archive.close();
+                propose(countNow, m_proposal.rule);
+                m_prompter.message(MessageKind::Warning, m_reg.numberTakenWarning);
+                m_form.focus(m_reg.numberedField);
+                return;
+            }
             m_form.setText(kPosition, QString::number(archive.position()));
+            m_proposal = Proposal();
             appended = true;
         }
         archive.close();

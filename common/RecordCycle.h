@@ -21,6 +21,13 @@ public:
     static const QString kPosition;  // "lblPosizione"
 
     void newBlankRecord();  // empties the window for a new record
+    // Proposes `rule(count)`, made from the archive's record count, in the
+    // register's numbered edit of the new record on screen. Saved with that
+    // number still there after another workstation has added records, the
+    // record is not stored: `rule` proposes the number now next instead and
+    // the user is told to save again. Only an append checks the proposal; a
+    // new blank record forgets it.
+    void propose(qint64 count, std::function<QString(qint64 count)> rule);
     void save();
     void first();
     void previous();
@@ -40,9 +47,18 @@ private:
     // Reads record `position` (1-based), closes the archive and fills the window.
     void load(Archive& archive, qint64 position);
     QString position() const;
+    // True when the numbered edit still holds a proposal made before the
+    // archive grew to `countNow` records.
+    bool proposalTaken(qint64 countNow) const;
 
     const RegisterDescription& m_reg;
     RecordForm& m_form;
     Prompter& m_prompter;
     std::function<QString()> m_path;
+
+    struct Proposal {
+        QString number;  // as proposed; empty when there is none
+        qint64 count = 0;
+        std::function<QString(qint64)> rule;
+    } m_proposal;
 };

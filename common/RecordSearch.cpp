@@ -153,7 +153,7 @@ void todoArchive(const RegisterDescription& reg, const QString& path, const QStr
 }
 
 void findLoadBack(const RegisterDescription& reg, const QString& path, const QString& chosenLine,
-                  std::optional<Found>& found) {
+                  const std::function<void(const Found&)>& load) {
     // Lines are compared in the archive's code page; a chosen line with a
     // character the code page cannot hold equals no record's line.
     QByteArray wanted;
@@ -168,7 +168,7 @@ void findLoadBack(const RegisterDescription& reg, const QString& path, const QSt
         QByteArrayView trimmed(line.constData(), line.size());
         while (!trimmed.isEmpty() && static_cast<unsigned char>(trimmed.front()) <= 32) trimmed = trimmed.sliced(1);
         while (!trimmed.isEmpty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.chop(1);
-        if (trimmed == wanted) found = Found{Record(reg, QByteArray(record, reg.recordSize)), index + 1};
+        if (trimmed == wanted) load(Found{Record(reg, QByteArray(record, reg.recordSize)), index + 1});
         return true;
     });
     archive.close();

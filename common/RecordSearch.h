@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <optional>
+#include <functional>
 
 #include "common/LineStore.h"
 #include "common/Record.h"
@@ -63,15 +63,15 @@ void searchArchive(const RegisterDescription& reg, const QString& path, const Ma
 void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, QStringList& lines);
 void todoArchive(const RegisterDescription& reg, const QString& path, const QString& flagField, LineStore& lines);
 
-// The record to load back for a chosen line: the last one in file order
-// whose line, trimmed, equals the chosen line, trimmed.
+// The records to load back for a chosen line: every one whose line, trimmed,
+// equals the chosen line, trimmed, handed to `load` in file order as the scan
+// meets it (so when the scan fails, those met before have been handed over).
 struct Found {
     Record record;
     qint64 position;  // 1-based
 };
-// `found` holds the last equal record met so far, also when the scan fails.
 void findLoadBack(const RegisterDescription& reg, const QString& path, const QString& chosenLine,
-                  std::optional<Found>& found);
+                  const std::function<void(const Found&)>& load);
 
 // Find in list. `selected` is the selected line or -1; `remembered` is the
 // window's remembered find text, updated here.

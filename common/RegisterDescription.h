@@ -79,6 +79,12 @@ struct RegisterDescription {
     QString dateOnNew;                // edit preset with today's date on a new record
     QString firstField;
     bool duplicates = false;
+    // The edit in which a new record's number is proposed from the record
+    // count, and the warning given when another workstation has added records
+    // before that record was saved with the proposal; empty when the register
+    // numbers nothing.
+    QString numberedField;
+    QString numberTakenWarning;
 
     // Search and lists
     QString searchWindow, searchCaption, searchPrintTitle;

@@ -4,6 +4,7 @@
 
 namespace {
 
+using recordplan::centredEdit;
 using recordplan::dateField;
 using recordplan::edit;
 
@@ -20,11 +21,12 @@ QVector<RecordWindowPlan::Edit> edits() {
         dateField("txtDataSca", QStringLiteral("Data scadenza:"), 816, 206, 150, "datasca_atto"),
         edit("txtOggetto", QStringLiteral("Oggetto:"), 28, 254, 938),
         edit("txtPrimo", QStringLiteral("Primo firmatario:"), 28, 302, 266),
-        edit("txtDataNasc01", QStringLiteral("Data di nascita:"), 304, 302, 150),
+        // The birth dates are typed freely, centred like the picker-bound dates.
+        centredEdit("txtDataNasc01", QStringLiteral("Data di nascita:"), 304, 302, 150),
         edit("txtLuogoNasc01", QStringLiteral("Luogo di nascita:"), 464, 302, 262),
         edit("txtCodFisc01", QStringLiteral("Codice fiscale:"), 736, 302, 203),
         edit("txtSecondo", QStringLiteral("Secondo firmatario:"), 28, 350, 266),
-        edit("txtDataNasc02", QStringLiteral("Data di nascita:"), 304, 350, 150),
+        centredEdit("txtDataNasc02", QStringLiteral("Data di nascita:"), 304, 350, 150),
         edit("txtLuogoNasc02", QStringLiteral("Luogo di nascita:"), 464, 350, 262),
         edit("txtCodFisc02", QStringLiteral("Codice fiscale:"), 736, 350, 203),
         edit("txtSoggetti", QStringLiteral("Altri soggetti interessati:"), 28, 398, 938),

@@ -8,12 +8,16 @@
 #include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/FixedWindow.h"
 #include "common/ui/Guard.h"
 #include "common/ui/WindowLook.h"
 
 namespace {
+// The narrowest frame; a longer instruction widens the window, so that the
+// line is never cut.
 constexpr int kWidth = 520;
 constexpr int kHeight = 190;
+constexpr int kMargin = 20;
 }  // namespace
 
 CheckerWindow::CheckerWindow(AppContext& ctx, QWidget* owner, const QString& caption, const QString& instruction,
@@ -21,15 +25,15 @@ CheckerWindow::CheckerWindow(AppContext& ctx, QWidget* owner, const QString& cap
     : QDialog(owner), m_ctx(ctx) {
     formats::apply();
     setWindowTitle(caption);
-    look::makeFixedWindow(this, kWidth, kHeight);
-    look::paintVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
-
     m_lblTitolo = new QLabel(instruction, this);
     m_lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     QFont verdana(QStringLiteral("Verdana"), 10);
     verdana.setBold(true);
     m_lblTitolo->setFont(verdana);
-    m_lblTitolo->setGeometry(20, 18, kWidth - 40, 24);
+    const int width = qMax(kWidth, m_lblTitolo->sizeHint().width() + 2 * kMargin);
+    m_lblTitolo->setGeometry(kMargin, 18, width - 2 * kMargin, 24);
+    makeFixedWindow(this, width, kHeight);
+    look::paintVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
     m_field = new QLineEdit(this);
     m_field->setObjectName(editName);
@@ -37,15 +41,15 @@ CheckerWindow::CheckerWindow(AppContext& ctx, QWidget* owner, const QString& cap
     courier.setBold(true);
     m_field->setFont(courier);
     m_field->setMaxLength(maxLength);
-    m_field->setGeometry(20, 56, kWidth - 40, 44);
+    m_field->setGeometry(kMargin, 56, width - 2 * kMargin, 44);
 
     m_btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
     m_btnControlla->setObjectName(QStringLiteral("btnControlla"));
-    m_btnControlla->setGeometry(kWidth - 20 - 2 * 110 - 10, 130, 110, 32);
+    m_btnControlla->setGeometry(width - kMargin - 2 * 110 - 10, 130, 110, 32);
     m_btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     m_btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    m_btnChiudi->setGeometry(kWidth - 20 - 110, 130, 110, 32);
-    disableAutoDefault(this);
+    m_btnChiudi->setGeometry(width - kMargin - 110, 130, 110, 32);
+    pressButtonsOnReturn(this);
 
     auto* chain = new EnterChain(this);
     chain->link(m_field, m_btnControlla);

@@ -23,10 +23,6 @@ public:
     virtual void btnControllaClick() = 0;
     void btnChiudiClick();
 
-    // Escape and the window manager's close do nothing: only the window's
-    // own buttons close it.
-    void reject() override {}
-
 protected:
     void showEvent(QShowEvent* e) override;
     // The field's text upper-cased when it has the field's full length;

@@ -76,7 +76,7 @@ TfrmMenuProtocollo::TfrmMenuProtocollo(AppContext& ctx) : QWidget(nullptr), m_ct
     m_btnApri->setFont(QFont(QStringLiteral("Verdana"), 12));
     m_btnApri->setCursor(Qt::PointingHandCursor);
     m_btnApri->setGeometry(324, 150, 110, 34);
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     auto* guida = new PictureButton(toolicons::icon(QStringLiteral("guida"), 40), m_panContainer);
     guida->setObjectName(QStringLiteral("imgGuida"));

@@ -15,6 +15,7 @@
 #include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/FixedWindow.h"
 #include "common/ui/FocusLook.h"
 #include "common/ui/Guard.h"
 #include "mail/DigitKeyFilter.h"
@@ -39,8 +40,7 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, int top, bo
 TfrmNumerazione::TfrmNumerazione(AppContext& ctx, QWidget* owner) : QDialog(owner), m_ctx(ctx) {
     formats::apply();
     setWindowTitle(QStringLiteral(" Impostazione inizio numerazione"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(420, 373);
+    makeFixedWindow(this, 420, 373);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -81,7 +81,7 @@ TfrmNumerazione::TfrmNumerazione(AppContext& ctx, QWidget* owner) : QDialog(owne
         b->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, so the start number is normalised first
         b->setCursor(Qt::PointingHandCursor);
     }
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     m_lblMemory = new QLabel(this);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));

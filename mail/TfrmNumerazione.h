@@ -20,10 +20,6 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
-    // Escape and the window manager's close do nothing: only the window's
-    // own buttons close it.
-    void reject() override {}
-
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -77,7 +77,9 @@ bool TfrmProtocollo::readNumberingSettings() {
 }
 
 // The proposed number is the start number plus the records already in the
-// year archive, followed by today's year when the settings ask for it.
+// year archive, followed by today's year when the settings ask for it. The
+// same rule proposes the next number again when another workstation has
+// added records before this one is saved.
 void TfrmProtocollo::cmdNuovoClick() {
     if (!readNumberingSettings()) return;
     if (text::trim(text(kInizio)).isEmpty()) setText(kInizio, QStringLiteral("1"));
@@ -93,7 +95,9 @@ void TfrmProtocollo::cmdNuovoClick() {
         if (!numbering::parseWholeNumber(text::trim(text(kInizio)), &start))
             throw ArchiveError(QStringLiteral("start number ") + text(kInizio));
         const bool yearSuffix = text::trim(text(kSolare)) == field::kYes;
-        setText(QStringLiteral("txtNumero"), numbering::proposedNumber(start + count, yearSuffix, clock_::today()));
+        cycle().propose(count, [start, yearSuffix](qint64 records) {
+            return numbering::proposedNumber(start + records, yearSuffix, clock_::today());
+        });
         setText(QStringLiteral("txtDataReg"), formats::shortDate(clock_::today()));
         focus(QStringLiteral("txtCategoria"));
     } catch (const std::exception&) {

@@ -27,7 +27,7 @@ const QString kHintData = QStringLiteral("Indica una data nel formato gg/mm/aaa.
 const QString kHintTrova =
     QStringLiteral("Visualizza il riepilogo dei documenti protocollati nell'intervallo di tempo selezionato.");
 
-const ExportFrameLayout kLayout{QSize(953, 620), QSize(924, 588), QRect(8, 81, 908, 457), 546};
+const ExportFrameLayout kLayout{QSize(953, 620), QSize(924, 588), QRect(8, 81, 908, 457), 546, 555};
 
 const QString kHelpTitle = QStringLiteral("Riepilogo protocollo per intervallo di tempo.");
 const QStringList kHelp = {
@@ -63,7 +63,7 @@ QLabel* caption(const QString& name, const QString& text, QWidget* parent, int x
 }  // namespace
 
 TfrmRiepProtocollo::TfrmRiepProtocollo(AppContext& ctx, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx) {
+    : QDialog(owner), m_ctx(ctx) {
     setObjectName(QStringLiteral("frmRiepProtocollo"));
     setWindowTitle(kCaption);
     ExportFrame frame(this, kLayout);
@@ -152,7 +152,3 @@ void TfrmRiepProtocollo::cmdGuidaClick() {
 void TfrmRiepProtocollo::cmdEsciClick() {
     accept();
 }
-
-// Escape and the window system's close request would leave by reject();
-// the window closes only through cmdEsci.
-void TfrmRiepProtocollo::reject() {}

@@ -28,7 +28,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void reject() override;
 
 private:
     void formCreate();

@@ -34,7 +34,7 @@ TfrmInfo::TfrmInfo(AppContext& ctx, QWidget* parent)
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
     lnkWeb->move(76, 528);
     lnkWeb->bindIcon(imgEmail);
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     connect(lnkWeb, &LinkText::clicked, this, [this] { guarded(*m_ctx.prompter, [this] { lnkWebClick(); }); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,7 +62,7 @@ TfrmSplash::TfrmSplash(AppContext& ctx, QWidget* parent)
     lnkWeb->bindIcon(imgWeb);
     auto* btnChiudi = look::button(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), 532, 400, 100, 32);
     btnChiudi->setFont(look::font(QStringLiteral("Verdana"), 12));
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     connect(lnkWeb, &LinkText::clicked, this, [this] { guarded(*m_ctx.prompter, [this] { lnkWebClick(); }); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);

@@ -41,7 +41,7 @@ TfrmAvvio::TfrmAvvio(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(
     panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->resize(995, 692);
-    look::rectangle(panContainer, QStringLiteral("shpSfondo"), Qt::white, QColor(0xC8, 0xD6, 0xE6), 0, 0, 995, 692);
+    look::rectangle(panContainer, QStringLiteral("shpSfondo"), Qt::white, QColor(), 0, 0, 995, 692);
 
     QWidget* p = panContainer;
     auto click = [this](PictureButton* b, void (TfrmAvvio::*handler)()) {
@@ -84,9 +84,10 @@ TfrmAvvio::TfrmAvvio(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(
               c.handler);
     }
 
-    // Bottom: credits, web site, exit.
-    click(look::pictureButton(p, QStringLiteral("imgSito"), pictures::webStrip(maker::kWebSite, QSize(460, 44)),
-                              (995 - 460) / 2, 606),
+    // Bottom: the web-site strip across the panel, above the credits and
+    // exit icons in the corners.
+    click(look::pictureButton(p, QStringLiteral("imgSito"),
+                              pictures::webStrip(maker::kWebSite, QSize(995 - 2 * 18, 44)), 18, 562),
           &TfrmAvvio::imgSitoClick);
     click(look::pictureButton(p, QStringLiteral("imgCopyright"), pictures::creditsIcon(52), 18, 692 - 18 - 52),
           &TfrmAvvio::imgCopyrightClick);

@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/FixedWindow.h"
 #include "common/ui/FocusLook.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Pictures.h"
@@ -20,7 +21,7 @@
 
 TfrmPassword::TfrmPassword(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     setWindowTitle(QStringLiteral(" Tessarin - Accesso al programma"));
-    look::makeFixedWindow(this, 540, 390);
+    makeFixedWindow(this, 540, 390);
 
     look::rectangle(this, QStringLiteral("shpSfondo"), Qt::white, QColor(), 0, 0, 540, 110);
     look::picture(this, QStringLiteral("imgLogo"), pictures::productLogo(84), 24, 13);
@@ -70,7 +71,7 @@ TfrmPassword::TfrmPassword(AppContext& ctx, QWidget* parent) : QWidget(parent), 
     setTabOrder(txtPassword, cmdOK);
     setTabOrder(cmdOK, cmdEsci);
     setTabOrder(cmdEsci, btnCambiaPassword);
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     connect(txtPassword, &QLineEdit::textChanged, this, [this] { txtPasswordChange(); });
     txtPassword->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/FixedWindow.h"
 #include "common/ui/FocusLook.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Pictures.h"
@@ -28,7 +29,7 @@ struct NotStorable : std::runtime_error {
 
 TfrmCambiaPassword::TfrmCambiaPassword(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     setWindowTitle(QStringLiteral(" Modifica Password"));
-    look::makeFixedWindow(this, 560, 390);
+    makeFixedWindow(this, 560, 390);
 
     look::rectangle(this, QStringLiteral("shpSfondo"), Qt::white, QColor(), 0, 0, 560, 100);
     look::picture(this, QStringLiteral("imgLogo"), pictures::productLogo(80), 20, 10);
@@ -69,7 +70,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext& ctx, QWidget* parent) : QWidg
     setTabOrder(txtPasswordNew, txtConferma);
     setTabOrder(txtConferma, cmdOK);
     setTabOrder(cmdOK, cmdEsci);
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     auto* chain = new EnterChain(this);
     chain->link(txtPasswordOld, txtPasswordNew);

@@ -22,9 +22,30 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void disableAutoDefault(QWidget* w) {
+namespace {
+
+class ReturnPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        // Held down, Space presses once; so does Return.
+        if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void pressButtonsOnReturn(QWidget* w) {
+    auto* filter = new ReturnPresses(w);
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
+        b->installEventFilter(filter);
     }
 }

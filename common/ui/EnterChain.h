@@ -22,5 +22,8 @@ private:
     QHash<QWidget*, QPointer<QWidget>> m_next;
 };
 
-// Turns off "press on Return" (auto-default) for every push button below w.
-void disableAutoDefault(QWidget* w);
+// The buttons' Return key, for every push button below w: a focused button
+// presses on Return or Enter as it does on Space, and no button is ever a
+// default button, so Return in an edit never presses one. (Qt ties both to
+// auto-default, which a dialog turns on for its buttons.)
+void pressButtonsOnReturn(QWidget* w);

@@ -9,6 +9,7 @@
 
 #include "common/ui/AppContext.h"
 #include "common/ui/ExportPictures.h"
+#include "common/ui/FixedWindow.h"
 #include "common/ui/Guard.h"
 #include "common/ui/HintLine.h"
 #include "common/ui/PictureButton.h"
@@ -34,7 +35,7 @@ PictureButton* picture(const QString& name, const QString& icon, QWidget* parent
 }  // namespace
 
 ExportFrame::ExportFrame(QDialog* dialog, const ExportFrameLayout& layout) : m_dialog(dialog), m_layout(layout) {
-    dialog->setFixedSize(layout.client);
+    makeFixedWindow(dialog, layout.client.width(), layout.client.height());
     dialog->setAutoFillBackground(true);
     QPalette pal = dialog->palette();
     pal.setColor(QPalette::Window, QColor(0xEE, 0xED, 0xED));
@@ -74,7 +75,7 @@ void ExportFrame::finish(RecordGridModel* model, const QString& designText) {
     panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
     panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     panInfo->setWordWrap(false);
-    panInfo->setGeometry(kMargin + 6, m_layout.infoTop + 6, width - 12, 22);
+    panInfo->setGeometry(kMargin + 6, m_layout.textTop, width - 12, 22);
 
     hints = new HintLine(m_dialog, panInfo);
     hints->setHint(cmdEsporta, kHintEsporta);

@@ -21,6 +21,7 @@ struct ExportFrameLayout {
     QSize panel;   // panContainer, centred in the dialog
     QRect grid;    // the grid inside the panel
     int infoTop;   // top of the status strip inside the panel
+    int textTop;   // top of its status text panInfo
 };
 
 // The frame the export window and the mail summary share: a fixed-size grey

@@ -11,11 +11,11 @@
 
 namespace {
 const QString kDesignText = QStringLiteral("Esportazione archivio in Microsoft Excel.");
-const ExportFrameLayout kLayout{QSize(862, 560), QSize(837, 533), QRect(8, 78, 821, 409), 493};
+const ExportFrameLayout kLayout{QSize(862, 560), QSize(837, 533), QRect(8, 78, 821, 409), 493, 499};
 }  // namespace
 
 ExportWindow::ExportWindow(AppContext& ctx, const RegisterDescription& reg, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(ctx), m_reg(reg) {
+    : QDialog(owner), m_ctx(ctx), m_reg(reg) {
     setWindowTitle(reg.exportCaption);
     ExportFrame frame(this, kLayout);
 
@@ -65,7 +65,3 @@ void ExportWindow::cmdGuidaClick() {
 void ExportWindow::cmdEsciClick() {
     accept();
 }
-
-// Escape and the window system's close request would leave by reject();
-// the window closes only through cmdEsci.
-void ExportWindow::reject() {}

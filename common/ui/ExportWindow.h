@@ -29,7 +29,6 @@ protected:
     // program folder; a register without one overrides it.
     virtual QString archivePath() const;
     void showEvent(QShowEvent* e) override;
-    void reject() override;
 
     AppContext& m_ctx;
     const RegisterDescription& m_reg;

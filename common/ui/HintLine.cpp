@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
 #include <QLabel>
@@ -69,12 +70,22 @@ void HintLine::apply(const QPoint& globalPos) {
     }
 }
 
+bool HintLine::takesHover(QObject* watched) const {
+    // Only moves inside the window count, not those over a dialog it owns,
+    // and none while a modal window blocks it.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != m_window) return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == m_window;
+}
+
 bool HintLine::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        apply(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (takesHover(watched)) apply(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     } else if (event->type() == QEvent::ChildAdded) {
-        if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) watch(w);
+        // A dialog the window owns is a window of its own: not watched.
+        auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (w && !w->isWindow()) watch(w);
     }
-    Q_UNUSED(watched);
     return false;
 }

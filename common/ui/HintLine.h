@@ -33,6 +33,7 @@ protected:
 private:
     enum class Kind { Hint, Background, Neither };
     void watch(QWidget* w);
+    bool takesHover(QObject* watched) const;
     void apply(const QPoint& globalPos);
 
     QWidget* m_window;

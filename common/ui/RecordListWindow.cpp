@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <optional>
 
 #include "common/Archive.h"
 #include "common/Clock.h"
@@ -19,6 +18,7 @@
 #include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
+#include "common/ui/FixedWindow.h"
 #include "common/ui/FocusLook.h"
 #include "common/ui/Guard.h"
 #include "common/ui/LineListModel.h"
@@ -90,7 +90,7 @@ QWidget* panel(QWidget* parent, const QString& name) {
 
 RecordListWindow::RecordListWindow(AppContext& ctx, const RegisterDescription& reg, Mode mode,
                                    std::function<QString()> archivePath, QWidget* parent, Creation creation)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent),
       m_ctx(ctx),
       m_reg(reg),
       m_mode(mode),
@@ -110,7 +110,7 @@ RecordListWindow::~RecordListWindow() = default;
 
 void RecordListWindow::buildFrame() {
     setWindowTitle(m_mode == Mode::Search ? m_reg.searchCaption : m_reg.todoCaption);
-    setFixedSize(kClientWidth, kClientHeight);
+    makeFixedWindow(this, kClientWidth, kClientHeight);
     m_chain = new EnterChain(this);
 
     m_lblConta = hiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
@@ -121,7 +121,7 @@ void RecordListWindow::buildFrame() {
     m_panContainer = buildListPanel();
     if (m_mode == Mode::Search) m_panContainer->hide();
 
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -322,17 +322,15 @@ void RecordListWindow::lstRecordsDblClick() {
     // says nothing.
     try {
         const int row = selectedRow();
+        const bool served = m_mode == Mode::Todo || text::trim(m_lblMemory->text()) == m_reg.tag;
+        auto* form = dynamic_cast<RecordForm*>(m_ctx.windows.window(m_reg.recordWindow));
         if (row >= 0) {
-            const QString chosen = m_model->line(row);
-            std::optional<search::Found> found;
-            try {
-                search::findLoadBack(m_reg, m_archivePath(), chosen, found);
-            } catch (const ArchiveError&) {
-                // The last equal record read before the failure is still loaded.
-            }
-            const bool served = m_mode == Mode::Todo || text::trim(m_lblMemory->text()) == m_reg.tag;
-            auto* form = dynamic_cast<RecordForm*>(m_ctx.windows.window(m_reg.recordWindow));
-            if (found && served && form) RecordCycle::fill(m_reg, *form, found->record, found->position);
+            // Every record giving the chosen line fills the window in turn,
+            // so the last one leaves what it does not set as an earlier one
+            // set it (a kind or flag it does not know, for one).
+            search::findLoadBack(m_reg, m_archivePath(), m_model->line(row), [&](const search::Found& found) {
+                if (served && form) RecordCycle::fill(m_reg, *form, found.record, found.position);
+            });
         }
     } catch (const std::exception&) {
     }
@@ -348,15 +346,6 @@ void RecordListWindow::btnStampaClick() {
 void RecordListWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_mode == Mode::Search && !event->spontaneous()) formShow();
-}
-
-void RecordListWindow::keyPressEvent(QKeyEvent* event) {
-    // Closed only through its own buttons: Escape does nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void RecordListWindow::paintEvent(QPaintEvent*) {

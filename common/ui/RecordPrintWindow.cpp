@@ -8,6 +8,7 @@
 #include "common/ui/AppContext.h"
 #include "common/ui/EnterChain.h"
 #include "common/ui/ExportPictures.h"
+#include "common/ui/FixedWindow.h"
 #include "common/ui/Guard.h"
 #include "common/ui/RecordSheet.h"
 #include "common/ui/ShapeWidget.h"
@@ -33,12 +34,12 @@ QPushButton* button(const QString& name, const QString& text, const QRect& geome
 }  // namespace
 
 RecordPrintWindow::RecordPrintWindow(AppContext& ctx, const RegisterDescription& reg, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner),
       m_ctx(ctx),
       m_reg(reg),
       m_design(recordsheet::design(reg)) {
     setWindowTitle(QStringLiteral(" Stampa scheda"));
-    setFixedSize(364, 287);
+    makeFixedWindow(this, 364, 287);
     look::paintVerticalGradient(this, QColor(0x74, 0x94, 0xB3), Qt::white);
 
     // Type sizes as the windows were drawn: in pixels.
@@ -74,7 +75,7 @@ RecordPrintWindow::RecordPrintWindow(AppContext& ctx, const RegisterDescription&
 
     QPushButton* btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {182, 240, 80, 30}, this);
     QPushButton* btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), {268, 240, 80, 30}, this);
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
 
@@ -106,7 +107,3 @@ void RecordPrintWindow::btnStampaClick() {
 void RecordPrintWindow::btnAnnullaClick() {
     accept();
 }
-
-// Escape and the window system's close request would leave by reject();
-// the window closes only through its buttons.
-void RecordPrintWindow::reject() {}

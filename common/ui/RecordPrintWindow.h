@@ -20,9 +20,6 @@ public:
     void btnStampaClick();
     void btnAnnullaClick();
 
-protected:
-    void reject() override;
-
 private:
     void formCreate();
     QString editText(const QString& edit) const;

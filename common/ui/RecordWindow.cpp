@@ -81,8 +81,9 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
         auto* ed = new QLineEdit(m_panContainer);
         ed->setObjectName(e.name);
         ed->setGeometry(e.geometry);
-        if (const FieldDef* f = m_reg.fieldForComponent(e.name)) ed->setMaxLength(f->capacity);
         if (e.name == QLatin1String("txtCopia")) {
+            // Read-only, filled by the file picker: a longer path stays whole
+            // on screen (and opens whole); the save cuts it to the field.
             QFont f(QStringLiteral("Verdana"));
             f.setBold(true);
             ed->setFont(f);
@@ -90,6 +91,7 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
             ed->setReadOnly(true);
         } else {
             ed->setFont(editFont);
+            if (const FieldDef* field = m_reg.fieldForComponent(e.name)) ed->setMaxLength(field->capacity);
         }
         if (e.centred) ed->setAlignment(Qt::AlignCenter);
         if (!e.caption.isEmpty()) {
@@ -165,7 +167,7 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
     open->setGeometry(plan.openGeometry);
     open->setEnabled(false);
     for (QPushButton* b : {browse, open}) b->setCursor(Qt::PointingHandCursor);
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     // Focus looks, Enter chain, date fields, digital copy.
     QList<QWidget*> glows;

@@ -14,10 +14,15 @@ RecordWindowPlan::Edit edit(const QString& name, const QString& caption, int lef
     return e;
 }
 
-RecordWindowPlan::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
-                                 const QString& tag) {
+RecordWindowPlan::Edit centredEdit(const QString& name, const QString& caption, int left, int top, int width) {
     RecordWindowPlan::Edit e = edit(name, caption, left, top, width);
     e.centred = true;
+    return e;
+}
+
+RecordWindowPlan::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
+                                 const QString& tag) {
+    RecordWindowPlan::Edit e = centredEdit(name, caption, left, top, width);
     e.pickerTag = tag;
     return e;
 }

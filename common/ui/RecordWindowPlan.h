@@ -68,6 +68,8 @@ namespace recordplan {
 
 // An edit of the standard height, its caption above it.
 RecordWindowPlan::Edit edit(const QString& name, const QString& caption, int left, int top, int width);
+// An edit of the standard height showing its text centred, its caption above it.
+RecordWindowPlan::Edit centredEdit(const QString& name, const QString& caption, int left, int top, int width);
 // A centred edit of the standard height bound to the date picker under `tag`.
 RecordWindowPlan::Edit dateField(const QString& name, const QString& caption, int left, int top, int width,
                                  const QString& tag);

@@ -59,12 +59,6 @@ private:
 
 namespace look {
 
-void makeFixedWindow(QWidget* w, int width, int height) {
-    const Qt::WindowFlags kind = (w->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog ? Qt::Dialog : Qt::Window;
-    w->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    w->setFixedSize(width, height);
-}
-
 void centerOnScreen(QWidget* w) {
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

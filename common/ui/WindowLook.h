@@ -12,9 +12,6 @@ class QWidget;
 // Small pieces of the windows' look that several shell windows share.
 namespace look {
 
-// A fixed-size window without title-bar buttons: a client of width x height.
-void makeFixedWindow(QWidget* w, int width, int height);
-
 // Moves the window to the centre of the screen it is on.
 void centerOnScreen(QWidget* w);
 

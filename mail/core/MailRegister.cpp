@@ -1,3 +1,4 @@
+#include "common/Messages.h"
 #include "common/RegisterDescription.h"
 
 // The mail register: one archive per calendar year of TSchedaProtocollo records.
@@ -48,6 +49,12 @@ RegisterDescription build() {
     r.dateOnNew = "txtDataReg";
     r.firstField = "txtNumero";
     r.duplicates = false;
+    r.numberedField = "txtNumero";
+    r.numberTakenWarning =
+        QStringLiteral("Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato da "
+                       "un'altra postazione di lavoro.") +
+        msg::kLfCrLfCr +
+        QStringLiteral("E' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio.");
 
     r.searchWindow = "TfrmTrovaProtocollo";
     r.searchCaption = " Trova documenti protocollati";

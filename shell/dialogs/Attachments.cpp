@@ -121,7 +121,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(AppContext& ctx, QWidget* parent)
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     connect(btnApplica, &QPushButton::clicked, this, [this] { guarded(*m_ctx.prompter, [this] { btnApplicaClick(); }); });
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);

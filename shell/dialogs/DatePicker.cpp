@@ -42,7 +42,7 @@ TfrmCalendario::TfrmCalendario(AppContext& ctx, QWidget* parent)
 
     setTabOrder(calAppuntamenti, btnImportaData);
     setTabOrder(btnImportaData, btnAnnulla);
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
     calAppuntamenti->setFocus();
 
     connect(btnImportaData, &QPushButton::clicked, this,

@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
 
-// The shell's modal dialogs: fixed size, no title-bar buttons, closed only
-// through their own buttons (Escape does not close them), centred on the
-// screen or, by Qt's own placement, on the window that owns them.
+// The shell's modal dialogs: fixed windows (common/ui/FixedWindow.h),
+// centred on the screen or, by Qt's own placement, on the window that owns
+// them.
 class FixedDialog : public QDialog {
     Q_OBJECT
 public:
@@ -12,7 +12,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     Placement m_placement;

@@ -45,7 +45,7 @@ TfrmGuida::TfrmGuida(AppContext& ctx, QWidget* parent)
 
     auto* btnChiudi = look::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), 547, 524, 100, 32);
     btnChiudi->setFont(look::font(QStringLiteral("Verdana"), 12));
-    disableAutoDefault(this);
+    pressButtonsOnReturn(this);
 
     connect(lnkWeb, &LinkText::clicked, this, [this] { guarded(*m_ctx.prompter, [this] { lnkWebClick(); }); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,10 +1,12 @@
 // Several processes appending to and overwriting one archive at the same time:
-// every record stays whole and every append finds a slot of its own.
+// every record stays whole and every append finds a slot of its own; an
+// append admitted by the record count is decided under the write lock.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QtTest>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
 
 #include "common/Archive.h"
@@ -60,6 +62,33 @@ int childMain(char** argv) {
     return 0;
 }
 
+// Child process: --admit <path> <count>: appends one record only when the
+// archive holds <count> records; exits 0 when stored, 4 when refused.
+int admitMain(char** argv) {
+    const qint64 expected = std::atoll(argv[3]);
+    try {
+        Archive archive(QString::fromLocal8Bit(argv[2]), reg().recordSize);
+        const qint64 slot =
+            archive.append(makeRecord(key("C", 0)), [expected](qint64 count) { return count == expected; });
+        archive.close();
+        return slot < 0 ? 4 : 0;
+    } catch (const ArchiveError&) {
+        return 3;
+    }
+}
+
+// Whether the process `pid` waits for a lock: the kernel lists a blocked
+// request with an arrow before it.
+bool waitsForLock(qint64 pid) {
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() > 5 && words.at(1) == "->" && words.at(5) == QByteArray::number(pid)) return true;
+    }
+    return false;
+}
+
 // Reads record 0 under a shared lock, which a writer holding its exclusive
 // lock for the whole write never lets see half a record.
 QByteArray readFirstLocked(const QString& path) {
@@ -85,6 +114,10 @@ class ArchiveConcurrencyTest : public QObject {
     Q_OBJECT
 private slots:
     void appendersAndOverwriter();
+    void admittedAppend_data();
+    void admittedAppend();
+    void admissionDecidedUnderTheLock_data();
+    void admissionDecidedUnderTheLock();
 };
 
 void ArchiveConcurrencyTest::appendersAndOverwriter() {
@@ -160,7 +193,125 @@ void ArchiveConcurrencyTest::appendersAndOverwriter() {
     for (const QString& tag : appenders) QCOMPARE(nextSeq.value(tag), perAppender);
 }
 
+void ArchiveConcurrencyTest::admittedAppend_data() {
+    QTest::addColumn<int>("meanwhile");  // records another handle appends after the count was taken
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("count still current") << 0 << true;
+    QTest::newRow("one appended meanwhile") << 1 << false;
+    QTest::newRow("three appended meanwhile") << 3 << false;
+}
+
+// The count taken before is compared with the count found under the lock;
+// a refused append writes nothing and leaves the lock to others.
+void ArchiveConcurrencyTest::admittedAppend() {
+    QFETCH(int, meanwhile);
+    QFETCH(bool, stored);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("2024.prt");
+    {
+        Archive first(path, reg().recordSize);
+        first.append(makeRecord(key("S", 0)));
+        first.append(makeRecord(key("S", 1)));
+    }
+
+    Archive mine(path, reg().recordSize);
+    const qint64 counted = mine.count();
+    QCOMPARE(counted, 2);
+    {
+        Archive other(path, reg().recordSize);
+        for (int i = 0; i < meanwhile; ++i) other.append(makeRecord(key("O", i)));
+        other.close();
+    }
+    qint64 seen = -1;
+    const qint64 slot = mine.append(makeRecord(key("M", 0)), [&](qint64 count) {
+        seen = count;
+        return count == counted;
+    });
+    QCOMPARE(seen, 2 + meanwhile);
+    QCOMPARE(slot, stored ? 2 : -1);
+    const qint64 total = 2 + meanwhile + (stored ? 1 : 0);
+    QCOMPARE(QFileInfo(path).size(), total * reg().recordSize);
+
+    // Another process appends while this handle is still open: the refusal
+    // has let go of the lock.
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--append", path, "X", "1"});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    mine.close();
+
+    QStringList keys;
+    Archive archive(path, reg().recordSize);
+    archive.scan([&](qint64, const char* bytes) {
+        keys << wholeKey(QByteArray(bytes, reg().recordSize));
+        return true;
+    });
+    QStringList expected = {key("S", 0), key("S", 1)};
+    for (int i = 0; i < meanwhile; ++i) expected << key("O", i);
+    if (stored) expected << key("M", 0);
+    expected << key("X", 0);
+    QCOMPARE(keys, expected);
+}
+
+void ArchiveConcurrencyTest::admissionDecidedUnderTheLock_data() {
+    QTest::addColumn<int>("admitAt");  // the record count the child admits its append at
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("counted before the other append: refused") << 1 << 4;
+    QTest::newRow("counted after the other append: stored") << 2 << 0;
+}
+
+// This process holds the lock while a child asks to append; only once the
+// child waits for the lock is a record appended and the lock released. The
+// child's count is the one after that record, so its answer cannot have
+// been given before the lock was its own.
+void ArchiveConcurrencyTest::admissionDecidedUnderTheLock() {
+    QFETCH(int, admitAt);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("2024.prt");
+    {
+        Archive archive(path, reg().recordSize);
+        archive.append(makeRecord(key("S", 0)));
+    }
+
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(fd, F_SETLKW, &fl), 0);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--admit", path, QString::number(admitAt)});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    QDeadlineTimer deadline(60000);
+    while (!waitsForLock(child.processId()) && child.state() == QProcess::Running && !deadline.hasExpired())
+        child.waitForFinished(1);
+    QVERIFY2(waitsForLock(child.processId()), "the child never waited for the lock");
+
+    const QByteArray other = makeRecord(key("P", 0));
+    QCOMPARE(::pwrite(fd, other.constData(), size_t(other.size()), off_t(reg().recordSize)), ssize_t(other.size()));
+    fl.l_type = F_UNLCK;
+    ::fcntl(fd, F_SETLK, &fl);
+    ::close(fd);
+
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), exitCode);
+    const qint64 total = exitCode == 0 ? 3 : 2;
+    QCOMPARE(QFileInfo(path).size(), total * reg().recordSize);
+    Archive archive(path, reg().recordSize);
+    archive.seek(1);
+    QCOMPARE(wholeKey(archive.read()), key("P", 0));
+    if (total == 3) QCOMPARE(wholeKey(archive.read()), key("C", 0));
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--admit") == 0) return admitMain(argv);
     if (argc == 5 && (std::strcmp(argv[1], "--append") == 0 || std::strcmp(argv[1], "--overwrite") == 0))
         return childMain(argv);
     QCoreApplication app(argc, argv);

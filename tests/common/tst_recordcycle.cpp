@@ -32,6 +32,10 @@ const QString kAccess = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kInserted = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+const QString kNumberTaken = QStringLiteral(
+    "Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato da un'altra postazione di "
+    "lavoro.\n\r\n\rE' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio.");
 
 // One record window over an archive in a fresh folder. Every message also
 // notes whether the archive was still open when it was shown.
@@ -69,6 +73,23 @@ struct Harness {
         return Record(reg, archive.read());
     }
     qint64 count() const { return Archive(path, reg.recordSize).count(); }
+
+    // Another workstation appends records numbered "<tag>1", "<tag>2"... with
+    // an archive handle of its own.
+    void appendOthers(const QString& tag, int n) {
+        Archive other(path, reg.recordSize);
+        for (int i = 1; i <= n; ++i) {
+            Record rec(reg);
+            rec.setText(reg.fields.first(), tag + QString::number(i));
+            other.append(rec.bytes());
+        }
+        other.close();
+    }
+    QStringList storedNumbers() const {
+        QStringList numbers;
+        for (qint64 p = 1; p <= count(); ++p) numbers << stored(p).text(reg.fields.first());
+        return numbers;
+    }
 
     const RegisterDescription& reg;
     QTemporaryDir dir;
@@ -110,7 +131,16 @@ private slots:
     void newBlankRecord_data();
     void newBlankRecord();
     void mailRecordBytes();
+    void proposalTakenMeanwhile_data();
+    void proposalTakenMeanwhile();
+    void proposalTakenAgainBeforeSavingAgain();
+    void storedRecordOverwrittenAfterGrowth();
 };
+
+namespace {
+// The numbering rule of the tests: start 100 plus the record count.
+QString hundredPlus(qint64 count) { return QString::number(100 + count); }
+}  // namespace
 
 void RecordCycleTest::navigation_data() {
     QTest::addColumn<int>("records");
@@ -562,6 +592,111 @@ void RecordCycleTest::mailRecordBytes() {
                                                          .arg(i)
                                                          .arg(quint8(bytes[i]), 2, 16, QLatin1Char('0'))
                                                          .arg(quint8(expected[i]), 2, 16, QLatin1Char('0'))));
+}
+
+void RecordCycleTest::proposalTakenMeanwhile_data() {
+    QTest::addColumn<bool>("blankFirst");     // a new blank record after the proposal
+    QTest::addColumn<QString>("typed");       // typed into the numbered edit; null keeps the proposal
+    QTest::addColumn<int>("meanwhile");       // records another workstation appends before the save
+    QTest::addColumn<QString>("reproposed");  // empty when the first save stores the record
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("proposal still current") << false << QString() << 0 << ""
+                                            << "102";
+    QTest::newRow("taken by one record") << false << QString() << 1 << "103"
+                                         << "103";
+    QTest::newRow("taken by three records") << false << QString() << 3 << "105"
+                                            << "105";
+    QTest::newRow("proposal with blanks around") << false << " 102 " << 1 << "103"
+                                                 << "103";
+    QTest::newRow("number typed over") << false << "77" << 1 << ""
+                                       << "77";
+    QTest::newRow("number typed after a blank record") << true << "102" << 1 << ""
+                                                       << "102";
+}
+
+// A new record saved with the number proposed before another workstation
+// appended is refused and proposed the number now next; saved again, it is
+// stored after the others' records, none of which is touched.
+void RecordCycleTest::proposalTakenMeanwhile() {
+    QFETCH(bool, blankFirst);
+    QFETCH(QString, typed);
+    QFETCH(int, meanwhile);
+    QFETCH(QString, reproposed);
+    QFETCH(QString, stored);
+
+    Harness h("mail");
+    h.appendOthers("W", 2);
+    fillRequired(h.form, "mail");
+    h.cycle.propose(2, hundredPlus);
+    QCOMPARE(h.form.texts.value("txtNumero"), QStringLiteral("102"));
+    if (blankFirst) {
+        h.cycle.newBlankRecord();
+        fillRequired(h.form, "mail");
+    }
+    if (!typed.isNull()) h.form.texts["txtNumero"] = typed;
+    h.appendOthers("O", meanwhile);
+    QStringList before = h.storedNumbers();
+
+    h.cycle.save();
+    if (!reproposed.isEmpty()) {
+        QCOMPARE(h.prompter.count(), 1);
+        QCOMPARE(kindName(h.prompter.last().kind), "Warning");
+        QCOMPARE(h.prompter.last().text, kNumberTaken);
+        QCOMPARE(h.form.texts.value("txtNumero"), reproposed);
+        QCOMPARE(h.form.focused, QStringLiteral("txtNumero"));
+        QCOMPARE(h.form.texts.value("lblPosizione"), QString());
+        QCOMPARE(h.storedNumbers(), before);  // nothing written
+        QVERIFY(!h.openAtMessage);
+        h.prompter.clear();
+        h.cycle.save();
+    }
+    QCOMPARE(h.prompter.count(), 1);
+    QCOMPARE(kindName(h.prompter.last().kind), "Information");
+    QCOMPARE(h.prompter.last().text, kInserted);
+    QCOMPARE(h.form.texts.value("lblPosizione"), QString::number(3 + meanwhile));
+    QCOMPARE(h.storedNumbers(), before << stored);
+    QCOMPARE(h.stored(3 + meanwhile).text("Categoria"), QStringLiteral("txtCategoria"));
+}
+
+// Each refusal proposes from the count found at that save.
+void RecordCycleTest::proposalTakenAgainBeforeSavingAgain() {
+    Harness h("mail");
+    fillRequired(h.form, "mail");
+    h.cycle.propose(0, hundredPlus);
+    h.appendOthers("A", 1);
+    h.cycle.save();
+    QCOMPARE(h.form.texts.value("txtNumero"), QStringLiteral("101"));
+    h.appendOthers("B", 2);
+    h.cycle.save();
+    QCOMPARE(h.form.texts.value("txtNumero"), QStringLiteral("103"));
+    h.cycle.save();
+    QCOMPARE(h.prompter.count(), 3);
+    QCOMPARE(h.prompter.shown.at(0).text, kNumberTaken);
+    QCOMPARE(h.prompter.shown.at(1).text, kNumberTaken);
+    QCOMPARE(h.prompter.shown.at(2).text, kInserted);
+    QCOMPARE(h.storedNumbers(), (QStringList{"A1", "B1", "B2", "103"}));
+    QCOMPARE(h.form.texts.value("lblPosizione"), QStringLiteral("4"));
+}
+
+// Once stored, the record is saved over at its position as always, whatever
+// others append afterwards.
+void RecordCycleTest::storedRecordOverwrittenAfterGrowth() {
+    Harness h("mail");
+    fillRequired(h.form, "mail");
+    h.cycle.propose(0, hundredPlus);
+    h.cycle.save();
+    QCOMPARE(h.form.texts.value("lblPosizione"), QStringLiteral("1"));
+    h.appendOthers("O", 2);
+    h.form.texts["txtOggetto"] = QStringLiteral("changed");
+    h.prompter.clear();
+    h.cycle.save();
+    QCOMPARE(h.prompter.count(), 1);
+    QCOMPARE(h.prompter.last().text,
+             QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    QCOMPARE(h.form.texts.value("lblPosizione"), QStringLiteral("1"));
+    QCOMPARE(h.storedNumbers(), (QStringList{"100", "O1", "O2"}));
+    QCOMPARE(h.stored(1).text("Oggetto"), QStringLiteral("changed"));
 }
 
 QTEST_GUILESS_MAIN(RecordCycleTest)

@@ -35,7 +35,7 @@ private slots:
     void searchListsEqualLinesSeparately();
     void todoFlag();
     void largeArchiveListsInFileOrder();
-    void loadBackLastEqualWins();
+    void loadBackHandsOverEveryEqualRecord();
     void scansCreateMissingArchive();
     void scanFailureIsAnArchiveError();
     void findInList_data();
@@ -239,7 +239,7 @@ void RecordSearchTest::largeArchiveListsInFileOrder() {
     QCOMPARE(lines, todo);
 }
 
-void RecordSearchTest::loadBackLastEqualWins() {
+void RecordSearchTest::loadBackHandsOverEveryEqualRecord() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Atti.pro"));
     const RegisterDescription& reg = deedsRegister();
@@ -250,15 +250,18 @@ void RecordSearchTest::loadBackLastEqualWins() {
     Record chosen(reg);
     chosen.setText(QStringLiteral("Atto"), QStringLiteral("Comodato"));
     // The line as listed ends in blanks after "Scad. "; both sides are trimmed.
-    std::optional<search::Found> found;
-    search::findLoadBack(reg, path, search::listLine(reg, chosen), found);
-    QVERIFY(found.has_value());
-    QCOMPARE(found->position, qint64(3));
-    QCOMPARE(found->record.text(QStringLiteral("Note")), QStringLiteral("terzo"));
+    QList<qint64> positions;
+    QStringList notes;
+    search::findLoadBack(reg, path, search::listLine(reg, chosen), [&](const search::Found& found) {
+        positions << found.position;
+        notes << found.record.text(QStringLiteral("Note"));
+    });
+    QCOMPARE(positions, (QList<qint64>{1, 3}));
+    QCOMPARE(notes, (QStringList{QStringLiteral("primo"), QStringLiteral("terzo")}));
 
-    std::optional<search::Found> none;
-    search::findLoadBack(reg, path, QStringLiteral("nessuna riga"), none);
-    QVERIFY(!none.has_value());
+    int none = 0;
+    search::findLoadBack(reg, path, QStringLiteral("nessuna riga"), [&](const search::Found&) { ++none; });
+    QCOMPARE(none, 0);
 }
 
 void RecordSearchTest::scansCreateMissingArchive() {
@@ -269,8 +272,7 @@ void RecordSearchTest::scansCreateMissingArchive() {
     QStringList lines;
     search::searchArchive(reg, a, search::Matcher(reg, {}), lines);
     search::todoArchive(reg, b, reg.todoFlagField, lines);
-    std::optional<search::Found> found;
-    search::findLoadBack(reg, c, QStringLiteral("x"), found);
+    search::findLoadBack(reg, c, QStringLiteral("x"), [](const search::Found&) {});
     QVERIFY(lines.isEmpty());
     for (const QString& p : {a, b, c}) {
         QVERIFY(QFileInfo(p).isFile());

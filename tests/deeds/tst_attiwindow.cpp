@@ -177,11 +177,11 @@ void TstAttiWindow::layout_data() {
     row("txtDataSca", "Data scadenza:", 816, 206, 150, 10, true);
     row("txtOggetto", "Oggetto:", 28, 254, 938, 250);
     row("txtPrimo", "Primo firmatario:", 28, 302, 266, 50);
-    row("txtDataNasc01", "Data di nascita:", 304, 302, 150, 10);
+    row("txtDataNasc01", "Data di nascita:", 304, 302, 150, 10, true);
     row("txtLuogoNasc01", "Luogo di nascita:", 464, 302, 262, 50);
     row("txtCodFisc01", "Codice fiscale:", 736, 302, 203, 16);
     row("txtSecondo", "Secondo firmatario:", 28, 350, 266, 50);
-    row("txtDataNasc02", "Data di nascita:", 304, 350, 150, 10);
+    row("txtDataNasc02", "Data di nascita:", 304, 350, 150, 10, true);
     row("txtLuogoNasc02", "Luogo di nascita:", 464, 350, 262, 50);
     row("txtCodFisc02", "Codice fiscale:", 736, 350, 203, 16);
     row("txtSoggetti", "Altri soggetti interessati:", 28, 398, 938, 250);
@@ -191,7 +191,9 @@ void TstAttiWindow::layout_data() {
     row("txtPagine", "N. pagine:", 28, 494, 160, 30);
     row("txtAllegati", "Allegati:", 198, 494, 592, 250);
     row("txtNote", "Note:", 68, 530, 898, 250);
-    row("txtCopia", "Copia digitale atto o scrittura:", 76, 599, 696, 250);
+    // The digital copy is filled by the file picker only: a path longer than
+    // its field stays whole on screen.
+    row("txtCopia", "Copia digitale atto o scrittura:", 76, 599, 696, 0);
 }
 
 void TstAttiWindow::layout() {
@@ -203,7 +205,10 @@ void TstAttiWindow::layout() {
     QLineEdit* e = edit(name);
     QCOMPARE(e->parentWidget()->objectName(), QStringLiteral("panContainer"));
     QCOMPARE(e->geometry(), geometry);
-    QCOMPARE(e->maxLength(), maxLength);
+    if (maxLength)
+        QCOMPARE(e->maxLength(), maxLength);
+    else
+        QVERIFY(e->maxLength() >= 4096);
     QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), centred);
     // The caption stands 18 above the edit's left end; that of the notes to their left.
     const QPoint at = name == "txtNote" ? QPoint(28, 533) : geometry.topLeft() - QPoint(0, 18);

@@ -42,8 +42,8 @@ private slots:
     void vatVerdicts();
     void vatKeyFilter_data();
     void vatKeyFilter();
-    void returnMovesToControllaWithoutPressing_data();
-    void returnMovesToControllaWithoutPressing();
+    void returnMovesToControllaThenPresses_data();
+    void returnMovesToControllaThenPresses();
     void chiudiClosesWithoutMessage();
     void escapeDoesNotClose();
     void openShowsHandedTextModally();
@@ -97,7 +97,11 @@ void TstCheckers::frames() {
     QFETCH(int, maxLength);
     auto w = shownByName(cls);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->findChild<QLabel*>("lblTitolo")->text(), instruction);
+    auto* lblTitolo = w->findChild<QLabel*>("lblTitolo");
+    QCOMPARE(lblTitolo->text(), instruction);
+    // The instruction shows whole, inside the window.
+    QVERIFY(lblTitolo->sizeHint().width() <= lblTitolo->width());
+    QVERIFY(w->rect().contains(lblTitolo->geometry()));
     auto* field = w->findChild<QLineEdit*>(editName);
     QVERIFY(field);
     QCOMPARE(field->maxLength(), maxLength);
@@ -273,7 +277,7 @@ void TstCheckers::vatKeyFilter() {
     QCOMPARE(field->text(), shown);
 }
 
-void TstCheckers::returnMovesToControllaWithoutPressing_data() {
+void TstCheckers::returnMovesToControllaThenPresses_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QString>("editName");
     QTest::addColumn<QString>("typed");
@@ -285,7 +289,7 @@ void TstCheckers::returnMovesToControllaWithoutPressing_data() {
                                 << "00743110157";
 }
 
-void TstCheckers::returnMovesToControllaWithoutPressing() {
+void TstCheckers::returnMovesToControllaThenPresses() {
     QFETCH(QString, cls);
     QFETCH(QString, editName);
     QFETCH(QString, typed);
@@ -296,10 +300,14 @@ void TstCheckers::returnMovesToControllaWithoutPressing() {
     auto* controlla = w->findChild<QPushButton*>("btnControlla");
     QCOMPARE(QApplication::focusWidget(), controlla);
     QCOMPARE(field->text(), typed);
-    // Return on the focused button does not press it either.
-    QTest::keyClick(controlla, Qt::Key_Return);
     QCOMPARE(m_prompter.count(), 0);
     QVERIFY(w->isVisible());
+    // A second Return presses the focused button: the valid code is reported
+    // and the window closes.
+    QTest::keyClick(controlla, Qt::Key_Return);
+    QCOMPARE(m_prompter.count(), 1);
+    QCOMPARE(m_prompter.last().kind, FakePrompter::Kind::Information);
+    QVERIFY(!w->isVisible());
 }
 
 void TstCheckers::chiudiClosesWithoutMessage() {
@@ -314,8 +322,10 @@ void TstCheckers::escapeDoesNotClose() {
     auto w = shown<TfrmCodFisc>();
     QTest::keyClick(w->findChild<QLineEdit*>("txtCodFisc"), Qt::Key_Escape);
     QVERIFY(w->isVisible());
-    QVERIFY(!w->close());
-    QVERIFY(w->isVisible());
+    // Closing from code still closes; the window system's close request is
+    // ignored (the fixed windows' own test).
+    QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
 }
 
 // The opener's way: a new modal checker with the handed-over text, which a

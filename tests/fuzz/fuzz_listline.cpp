@@ -1,8 +1,8 @@
 // List lines built from arbitrary records of the three registers, their
 // order, find in list and the load-back of a chosen line: fixed-width
 // columns whatever the fields hold, a sort that is a true order, and a
-// load-back that finds the last record giving the chosen line.
-#include <optional>
+// load-back that hands over every record giving the chosen line.
+#include <QList>
 
 #include "FuzzSupport.h"
 #include "common/Record.h"
@@ -119,19 +119,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkOrder(lines, sorted);
     checkFind(sorted, in);
 
-    // The load-back of a chosen line finds the last record giving it.
+    // The load-back of a chosen line hands over every record giving it, in
+    // file order.
     const int chosen = in.byte() % count;
     const QString path = fuzz::scratchPath(QStringLiteral("list.pro"));
     fuzz::writeFile(path, archiveBytes);
-    std::optional<search::Found> found;
-    search::findLoadBack(reg, path, lines[chosen], found);
-    FUZZ_CHECK(found.has_value(), "a listed line is found again");
-    int last = chosen;
-    for (int i = chosen + 1; i < count; ++i)
-        if (text::trim(lines[i]) == text::trim(lines[chosen])) last = i;
-    FUZZ_CHECK(found->position == last + 1, "the last record with the chosen line is loaded");
-    FUZZ_CHECK(text::trim(search::listLine(reg, found->record)) == text::trim(lines[chosen]),
-               "the loaded record gives the chosen line");
+    QList<qint64> loaded;
+    search::findLoadBack(reg, path, lines[chosen], [&](const search::Found& found) {
+        loaded << found.position;
+        FUZZ_CHECK(text::trim(search::listLine(reg, found.record)) == text::trim(lines[chosen]),
+                   "a loaded record gives the chosen line");
+    });
+    QList<qint64> equal;
+    for (int i = 0; i < count; ++i)
+        if (text::trim(lines[i]) == text::trim(lines[chosen])) equal << i + 1;
+    FUZZ_CHECK(loaded == equal, "every record with the chosen line is loaded, in file order");
 
     // The search with criteria typed by the user.
     QStringList criteria;

@@ -1,5 +1,5 @@
 #pragma once
-// The mail register's windows over a temporary program folder, with the
+// The mail register's windows over a program folder, with the
 // recording prompter, today fixed at 5 March 2024 and "/" as date separator.
 #include <QFile>
 #include <QLabel>
@@ -23,10 +23,12 @@ struct MailRig {
     std::unique_ptr<TfrmProtocollo> record;
     std::unique_ptr<TfrmMenuProtocollo> year;
 
-    MailRig() {
+    // The program folder is a fresh temporary one unless `folder` names one
+    // that several rigs share.
+    explicit MailRig(const QString& folder = QString()) {
         clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
         formats::setDateSeparator(QLatin1Char('/'));
-        ctx.programFolder = dir.path();
+        ctx.programFolder = folder.isEmpty() ? dir.path() : folder;
         ctx.prompter = &prompter;
         launcher.setObjectName(QStringLiteral("frmAvvio"));
         ctx.windows.add(QStringLiteral("frmAvvio"), &launcher);

@@ -28,6 +28,8 @@ private slots:
     void hintLine();
     void oneGlowAtATime();
     void unwritableSettingsFile();
+    void numberTakenByAnotherWorkstation_data();
+    void numberTakenByAnotherWorkstation();
 };
 
 void ProtocolloTest::roadOfOneRequest() {
@@ -40,9 +42,12 @@ void ProtocolloTest::roadOfOneRequest() {
 
     QCOMPARE(rig.text("lblFile"), rig.path("2024.prt"));
     QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo anno 2024"));
+    // Every typed field holds at most its capacity; the digital copy, filled
+    // by the file picker only, keeps a longer path whole on screen.
     for (const FieldDef& f : mailRegister().fields)
-        if (f.role == FieldRole::Edit)
+        if (f.role == FieldRole::Edit && f.component != QLatin1String("txtCopia"))
             QCOMPARE(rig.rec<QLineEdit>(f.component.toLatin1().constData())->maxLength(), f.capacity);
+    QVERIFY(rig.rec<QLineEdit>("txtCopia")->maxLength() >= 4096);
     QVERIFY(rig.record->isVisible());
     QVERIFY(!rig.year->isVisible());
     QVERIFY(!rig.launcher.isVisible());
@@ -397,6 +402,72 @@ void ProtocolloTest::unwritableSettingsFile() {
     QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::ErrorReport);
     QVERIFY(rig.record->isVisible());
     QVERIFY(!rig.launcher.isVisible());
+}
+
+void ProtocolloTest::numberTakenByAnotherWorkstation_data() {
+    QTest::addColumn<QString>("typed");       // typed into txtNumero after "Nuovo"; empty keeps the proposal
+    QTest::addColumn<QString>("reproposed");  // empty when the first save stores the record
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("proposal kept") << ""
+                                   << "105/2024"
+                                   << "105/2024";
+    QTest::newRow("number typed") << "55/2024"
+                                  << ""
+                                  << "55/2024";
+}
+
+// "Nuovo" proposes 103/2024; another workstation then stores two records.
+// The proposal is refused with a warning and the number now next shown; the
+// second "Salva" stores the record after the other two.
+void ProtocolloTest::numberTakenByAnotherWorkstation() {
+    QFETCH(QString, typed);
+    QFETCH(QString, reproposed);
+    QFETCH(QString, stored);
+
+    MailRig rig;
+    rig.write("Brenvale.ini", kBom + "[Numerazione Protocollo]\nInizio=100\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+    rig.appendRecords("2024.prt", {{{"Numero", "100/2024"}}, {{"Numero", "101/2024"}}, {{"Numero", "102/2024"}}});
+    rig.openYear("2024");
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("103/2024"));
+    if (!typed.isEmpty()) rig.type("txtNumero", typed);
+    rig.type("txtCategoria", "Fatture");
+    rig.type("txtOggetto", "Fornitura carta");
+    QTest::mouseClick(rig.rec("optEntrata"), Qt::LeftButton);
+
+    rig.appendRecords("2024.prt", {{{"Numero", "103/2024"}, {"Oggetto", "altra postazione"}},
+                                   {{"Numero", "104/2024"}, {"Oggetto", "altra postazione"}}});
+    const QByteArray others = rig.bytes("2024.prt");
+    QCOMPARE(others.size(), 5 * 3403);
+
+    rig.click("cmdSalva");
+    if (!reproposed.isEmpty()) {
+        QCOMPARE(rig.prompter.count(), 1);
+        QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Warning);
+        QCOMPARE(
+            rig.prompter.last().text,
+            QStringLiteral("Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato "
+                           "da un'altra postazione di lavoro.\n\r\n\r"
+                           "E' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio."));
+        QCOMPARE(rig.text("txtNumero"), reproposed);
+        QCOMPARE(rig.record->focusWidget(), rig.rec("txtNumero"));
+        QCOMPARE(rig.text("lblPosizione"), QString());
+        QCOMPARE(rig.text("txtOggetto"), QStringLiteral("Fornitura carta"));
+        QVERIFY(rig.rec<QRadioButton>("optEntrata")->isChecked());
+        QCOMPARE(rig.bytes("2024.prt"), others);
+        rig.prompter.clear();
+        rig.click("cmdSalva");
+    }
+    QCOMPARE(rig.prompter.count(), 1);
+    QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Information);
+    QCOMPARE(rig.prompter.last().text, QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio."));
+    QCOMPARE(rig.text("lblPosizione"), QStringLiteral("6"));
+    const QByteArray file = rig.bytes("2024.prt");
+    QCOMPARE(file.size(), 6 * 3403);
+    QCOMPARE(file.left(5 * 3403), others);
+    const QByteArray number = text::toCp1252(stored);
+    QCOMPARE(file.mid(5 * 3403, 1 + number.size()), char(number.size()) + number);
+    QCOMPARE(file.mid(5 * 3403 + 323, 16), QByteArray(1, char(15)) + "Fornitura carta");
 }
 
 QTEST_MAIN(ProtocolloTest)

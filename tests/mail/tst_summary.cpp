@@ -104,6 +104,8 @@ void SummaryTest::opening() {
     QCOMPARE(m_window->grid()->rowCount(), 10);
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->text(),
              QStringLiteral("Riepilogo documenti protocollati in un intervallo di tempo."));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->pos(), QPoint(14, 555));
+    QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("shpInfo"))->geometry(), QRect(8, 546, 908, 32));
 }
 
 void SummaryTest::checks_data() {

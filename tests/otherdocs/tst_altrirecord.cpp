@@ -83,7 +83,10 @@ void TestAltriRecord::windowCaptionFieldsAndCaptions() {
     for (int i = 0; i < captions.size(); ++i) {
         QLineEdit* e = f.window->findChild<QLineEdit*>(QStringLiteral("txt") + captions.at(i).first);
         QVERIFY2(e, qPrintable(captions.at(i).first));
-        QCOMPARE(e->maxLength(), capacities.at(i));
+        if (e->objectName() == QLatin1String("txtCopia"))  // filled by the file picker; kept whole on screen
+            QVERIFY(e->maxLength() >= 4096);
+        else
+            QCOMPARE(e->maxLength(), capacities.at(i));
         QCOMPARE(f.window->findChild<QLabel*>(QStringLiteral("tit") + captions.at(i).first)->text(),
                  captions.at(i).second);
     }

@@ -69,7 +69,19 @@ void LauncherTest::design() {
     auto* pan = r.launcher->findChild<QWidget*>(QStringLiteral("panContainer"));
     QVERIFY(pan);
     QCOMPARE(pan->size(), QSize(995, 692));
-    QVERIFY(pan->findChild<QWidget*>(QStringLiteral("shpSfondo")));
+    auto* shpSfondo = pan->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+    QVERIFY(shpSfondo);
+    QCOMPARE(shpSfondo->geometry(), QRect(0, 0, 995, 692));
+    // A white rectangle, also along its edge.
+    const QImage sfondo = shpSfondo->grab().toImage();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(994, 300), QPoint(500, 691), QPoint(500, 300)})
+        QCOMPARE(sfondo.pixelColor(at), QColor(Qt::white));
+    // The web-site strip runs across the panel, above the corner icons.
+    const QRect sito = r.picture(QStringLiteral("imgSito"))->geometry();
+    QVERIFY(sito.width() >= 995 - 2 * 20);
+    QCOMPARE(sito.center().x(), pan->rect().center().x());
+    for (const char* corner : {"imgCopyright", "imgEsci"})
+        QVERIFY(!sito.intersects(r.picture(QLatin1String(corner))->geometry()));
     for (const char* name : {"imgPosta", "btnPosta", "infPosta", "imgAtti", "btnAtti", "infAtti", "imgAltri",
                              "btnAltri", "infAltri", "imgInfo", "imgCopyright", "imgGuida", "imgSito", "imgEsci"}) {
         PictureButton* b = r.picture(QLatin1String(name));

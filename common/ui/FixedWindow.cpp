@@ -1,0 +1,48 @@
+#include "common/ui/FixedWindow.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class FixedWindowGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A close request of the window system arrives as a spontaneous
+        // close event; close() from code sends one that is not.
+        if (event->type() == QEvent::Close && event->spontaneous()) {
+            event->ignore();
+            return true;
+        }
+        // Escape reaches the window when no child took it; a dialog would
+        // reject on it.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        // Where the window manager still offers minimising, a minimised
+        // fixed window comes back at once (a modal one would otherwise take
+        // the window beneath it along and leave an empty screen).
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->windowState() & Qt::WindowMinimized)
+                QTimer::singleShot(0, window,
+                                   [window] { window->setWindowState(window->windowState() & ~Qt::WindowMinimized); });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void makeFixedWindow(QWidget* window, int width, int height) {
+    const bool dialog = (window->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
+    window->setWindowFlags((dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setFixedSize(width, height);
+    window->installEventFilter(new FixedWindowGuard(window));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// Every window but the launcher, the year window and the record windows: a
+// client of width x height that cannot be resized, a title that asks the
+// window manager for no buttons (no minimise, maximise or close), and no way
+// out but the window's own buttons: the window system's close request (the
+// title bar, Alt+F4) and Escape are ignored, and a window the window manager
+// minimised all the same comes back. Closing from code (close(), done(),
+// hide()) works as usual.
+void makeFixedWindow(QWidget* window, int width, int height);

@@ -1,0 +1,203 @@
+// The Return key on buttons, over the windows of the start-up table: where a
+// Return chain leads from an edit to a button, the first Return only focuses
+// the button and a second Return presses it, as Space would; Return in an
+// edit never presses a button, for no window has a default button.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "deeds/TfrmCodFisc.h"
+#include "mail/TfrmNumerazione.h"
+#include "common/ui/AppContext.h"
+#include "shell/dialogs/Attachments.h"
+#include "shell/Startup.h"
+#include "support/FakePrompter.h"
+
+namespace {
+
+// Counts the clicks of every push button of a window.
+class Clicks {
+public:
+    explicit Clicks(QWidget* window) {
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            QObject::connect(b, &QPushButton::clicked, [this, b] { m_clicked << b->objectName(); });
+    }
+    QStringList clicked() const { return m_clicked; }
+
+private:
+    QStringList m_clicked;
+};
+
+template <typename T = QWidget>
+T* child(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) qFatal("missing component %s", qPrintable(name));
+    return c;
+}
+
+}  // namespace
+
+class ReturnKeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void secondReturnPressesButton_data();
+    void secondReturnPressesButton();
+    void returnInEditPressesNoButton_data();
+    void returnInEditPressesNoButton();
+    void enterOnFocusedButtonPresses();
+    void heldReturnPressesOnce();
+
+private:
+    QWidget* shown(const QString& name) {
+        QWidget* w = m_app->windows.window(name);
+        if (!w) qFatal("missing window %s", qPrintable(name));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("window %s not active", qPrintable(name));
+        return w;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakePrompter m_prompter;
+    std::unique_ptr<AppContext> m_app;
+};
+
+void ReturnKeyTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_prompter.clear();
+    m_app = std::make_unique<AppContext>();
+    m_app->programFolder = m_dir->path();
+    m_app->prompter = &m_prompter;
+    createWindows(*m_app);
+    m_app->windows.window(QStringLiteral("frmPassword"))->hide();
+}
+
+void ReturnKeyTest::cleanup() {
+    for (const QString& name : m_app->windows.creationOrder()) delete m_app->windows.window(name);
+    m_app.reset();
+    m_dir.reset();
+}
+
+void ReturnKeyTest::secondReturnPressesButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("year") << "frmMenuProtocollo"
+                          << "txtAnnoPreventivi"
+                          << "2024"
+                          << "btnApriPreventivi";
+    QTest::newRow("numbering") << "frmNumerazione"
+                               << "txtInizio"
+                               << "8"
+                               << "btnApplica";
+    QTest::newRow("tax code") << "frmCodFisc"
+                              << "txtCodFisc"
+                              << "RCCMNL83S18D969H"
+                              << "btnControlla";
+    QTest::newRow("VAT number") << "frmPartitaIva"
+                                << "txtPartitaIva"
+                                << "00743110157"
+                                << "btnControlla";
+    QTest::newRow("to-register list") << "frmDaRegistrare"
+                                      << "txtTrova"
+                                      << "x"
+                                      << "btnTrova";
+    QTest::newRow("search results") << "frmTrovaAltri"
+                                    << "txtTrova"
+                                    << "x"
+                                    << "btnTrova";
+}
+
+void ReturnKeyTest::secondReturnPressesButton() {
+    QFETCH(QString, window);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    if (auto* numbering = qobject_cast<TfrmNumerazione*>(m_app->windows.window(window)))
+        numbering->setCallerTag(QStringLiteral("protocollo"));
+    QWidget* w = shown(window);
+    if (window == QLatin1String("frmTrovaAltri"))  // the results come after a search
+        QTest::mouseClick(child(w, QStringLiteral("btnCerca")), Qt::LeftButton);
+    auto* field = child<QLineEdit>(w, edit);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    Clicks clicks(w);
+
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), child(w, button));
+    QCOMPARE(clicks.clicked(), QStringList());
+    QCOMPARE(m_prompter.count(), 0);
+    QVERIFY(w->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(clicks.clicked(), QStringList{button});
+}
+
+void ReturnKeyTest::returnInEditPressesNoButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("attachments, a description") << "frmAllegaCartella"
+                                                << "txtDesc01";
+    QTest::newRow("attachments, a path") << "frmAllegaCartella"
+                                         << "txtFile02";
+    QTest::newRow("password change, the cycle") << "frmCambiaPassword"
+                                                << "txtConferma";
+    QTest::newRow("search criteria") << "frmTrovaAtti"
+                                     << "txtNote";
+    QTest::newRow("summary dates") << "frmRiepProtocollo"
+                                   << "txtDataFine";
+}
+
+void ReturnKeyTest::returnInEditPressesNoButton() {
+    QFETCH(QString, window);
+    QFETCH(QString, edit);
+    if (auto* attachments = qobject_cast<TfrmAllegaCartella*>(m_app->windows.window(window)))
+        attachments->setTag(QStringLiteral("atti"));
+    QWidget* w = shown(window);
+    auto* field = child<QLineEdit>(w, edit);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    Clicks clicks(w);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(clicks.clicked(), QStringList());
+    QVERIFY(w->isVisible());
+    QCOMPARE(m_prompter.count(), 0);
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
+        QVERIFY2(!b->autoDefault(), qPrintable(b->objectName()));
+    }
+}
+
+void ReturnKeyTest::enterOnFocusedButtonPresses() {
+    // The keypad's Enter, on a button reached with Tab in a window without a
+    // Return chain to it.
+    QWidget* w = shown(QStringLiteral("frmPassword"));
+    QTest::keyClicks(child<QLineEdit>(w, QStringLiteral("txtPassword")), QStringLiteral("sbagliata"));
+    QTest::keyClick(child<QLineEdit>(w, QStringLiteral("txtPassword")), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child(w, QStringLiteral("cmdOK")));
+    Clicks clicks(w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.clicked(), QStringList{QStringLiteral("cmdOK")});
+    QCOMPARE(m_prompter.count(), 1);  // the wrong password's warning
+}
+
+void ReturnKeyTest::heldReturnPressesOnce() {
+    QWidget* w = shown(QStringLiteral("frmCodFisc"));
+    // One character short: each press warns and the window stays open.
+    QTest::keyClicks(child<QLineEdit>(w, QStringLiteral("txtCodFisc")), QStringLiteral("RCCMNL83S18D969"));
+    QWidget* controlla = child(w, QStringLiteral("btnControlla"));
+    Clicks clicks(w);
+    QTest::sendKeyEvent(QTest::Press, controlla, Qt::Key_Return, QString(), Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(controlla, &repeat);
+    QApplication::sendEvent(controlla, &repeat);
+    QCOMPARE(clicks.clicked(), QStringList{QStringLiteral("btnControlla")});
+    QCOMPARE(m_prompter.count(), 1);
+}
+
+QTEST_MAIN(ReturnKeyTest)
+#include "tst_returnkey.moc"
