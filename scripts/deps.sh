@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-          qt6-translations-l10n poppler-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation clang)
+          qt6-translations-l10n poppler-utils xvfb xauth xdotool libxcb1-dev fonts-dejavu-core fonts-liberation clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -91,7 +91,7 @@ void GridExportBytesTest::sameFileAsFromTexts() {
     QCOMPARE(viaBytes(grid, grid.rowCount(), out), viaTexts(grid, grid.rowCount()));
 
     RecordGridModel design(reg);
-    QCOMPARE(design.rowCount(), RecordGridModel::kDesignRows);
+    QCOMPARE(design.rowCount(), 10);
     QVERIFY(design.setData(design.index(4, 1), QStringLiteral("scritto a mano")));
     QCOMPARE(viaBytes(design, design.rowCount(), out), viaTexts(design, design.rowCount()));
 }

@@ -250,7 +250,7 @@ void RecordCycleTest::saveAppendsThenOverwrites() {
     QCOMPARE(h.form.texts.value("lblPosizione"), QStringLiteral("5"));
     QCOMPARE(h.count(), 5);
     QCOMPARE(h.stored(5).text("Note"), QStringLiteral("prima"));
-    QCOMPARE(h.stored(5).text("DaRegistrare"), field::kYes);
+    QCOMPARE(h.stored(5).text("DaRegistrare"), QStringLiteral("S\u00ec"));
 
     h.form.texts["txtNote"] = "seconda";
     h.form.checks["chkDaRegistrare"] = false;
@@ -262,7 +262,7 @@ void RecordCycleTest::saveAppendsThenOverwrites() {
     QCOMPARE(h.form.texts.value("lblPosizione"), QStringLiteral("5"));
     QCOMPARE(h.count(), 5);
     QCOMPARE(h.stored(5).text("Note"), QStringLiteral("seconda"));
-    QCOMPARE(h.stored(5).text("DaRegistrare"), field::kNo);
+    QCOMPARE(h.stored(5).text("DaRegistrare"), QStringLiteral("No"));
     QCOMPARE(h.stored(4).text("Note"), QStringLiteral("R4 txtNote"));
     QVERIFY(!h.openAtMessage);
 }
@@ -426,7 +426,7 @@ void RecordCycleTest::duplicateStoredRecord() {
     const Record copy = h.stored(4);
     QCOMPARE(copy.text("Documento"), QStringLiteral("R3 txtDocumento"));
     QCOMPARE(copy.text("Copia"), QString());
-    QCOMPARE(copy.text("DaCompletare"), field::kNo);
+    QCOMPARE(copy.text("DaCompletare"), QStringLiteral("No"));
     QCOMPARE(copy.text("File01"), QString());
 }
 

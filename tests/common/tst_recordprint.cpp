@@ -34,6 +34,76 @@ std::unique_ptr<RecordPrintWindow> printWindow(const QString& name, AppContext& 
 QString valueFor(int i) {
     return QStringLiteral("  Valore %1 ").arg(i, 2, 10, QLatin1Char('0'));
 }
+
+// The sheet rows, top to bottom: the label printed and the edits whose values
+// the row shows.
+using Rows = QList<QPair<QString, QStringList>>;
+Rows sheetRows(const QString& reg) {
+    if (reg == "mail")
+        return {{"Protocollo n.", {"txtNumero"}},
+                {"Data registrazione:", {"txtDataReg"}},
+                {"Ufficio:", {"txtUfficio"}},
+                {"Operatore:", {"txtOperatore"}},
+                {"Categoria:", {"txtCategoria"}},
+                {"Collocazione cartaceo:", {"txtCollocazione"}},
+                {"Oggetto:", {"txtOggetto"}},
+                {"Data spedizione:", {"txtDataSpe"}},
+                {"Data ricezione:", {"txtDataRic"}},
+                {"Formato:", {"txtFormato", "txtPagine"}},
+                {"Riferimenti:", {"txtRiferimenti"}},
+                {"Mittente:", {"txtMittente"}},
+                {"Recapito mittente:", {"txtRecapitoMit"}},
+                {"Destinatario:", {"txtDestinatario"}},
+                {"Recapito destinatario:", {"txtRecapitoDes"}},
+                {"Note:", {"txtNote"}}};
+    if (reg == "deeds")
+        return {{"Atto o scrittura:", {"txtAtto"}},
+                {"Tipologia:", {"txtTipologia"}},
+                {"Luogo stipula:", {"txtLuogo"}},
+                {"Data stipula:", {"txtDataSti"}},
+                {"Ufficio territoriale:", {"txtUfficio"}},
+                {"Data registrazione:", {"txtDataReg"}},
+                {"Codice identificativo:", {"txtCodice"}},
+                {"Durata:", {"txtDurata"}},
+                {"Data scadenza:", {"txtDataSca"}},
+                {"Oggetto:", {"txtOggetto"}},
+                {"Primo firmatario:", {"txtPrimo"}},
+                {"Data di nascita:", {"txtDataNasc01"}},
+                {"Luogo di nascita:", {"txtLuogoNasc01"}},
+                {"Codice fiscale:", {"txtCodFisc01"}},
+                {"Secondo firmatario:", {"txtSecondo"}},
+                {"Data di nascita:", {"txtDataNasc02"}},
+                {"Luogo di nascita:", {"txtLuogoNasc02"}},
+                {"Codice fiscale:", {"txtCodFisc02"}},
+                {"Altri soggetti interessati:", {"txtSoggetti"}},
+                {"Importo:", {"txtImporto"}},
+                {"Cauzione:", {"txtCauzione"}},
+                {QStringLiteral("Modalit\u00e0 di pagamento:"), {"txtModalita"}},
+                {"N. pagine:", {"txtPagine"}},
+                {"Allegati:", {"txtAllegati"}},
+                {"Note:", {"txtNote"}}};
+    return {{"Documento:", {"txtDocumento"}},
+            {"Protocollo n.", {"txtProtocollo"}},
+            {"Produttore:", {"txtProduttore"}},
+            {"Indirizzo produttore:", {"txtIndirizzoPro"}},
+            {"Data produzione:", {"txtDataPro"}},
+            {"Destinatario:", {"txtDestinatario"}},
+            {"Indirizzo destinatario:", {"txtIndirizzoDes"}},
+            {"Data ricezione:", {"txtDataDes"}},
+            {"Oggetto:", {"txtOggetto"}},
+            {"Tipo documento:", {"txtTipo"}},
+            {"Classificazione:", {"txtClassificazione"}},
+            {"Fascicolo contenitore:", {"txtFascicolo"}},
+            {"Formato:", {"txtFormato"}},
+            {"N. pagine:", {"txtPagine"}},
+            {"Allegati:", {"txtAllegati"}},
+            {"Riferimenti:", {"txtRiferimenti"}},
+            {"Livello di riservatezza:", {"txtLivello"}},
+            {"Software di produzione:", {"txtSoftware"}},
+            {"Luogo conservazione:", {"txtLuogo"}},
+            {"Soggetti citati:", {"txtSoggetti"}},
+            {"Note:", {"txtNote"}}};
+}
 }  // namespace
 
 class RecordPrintTest : public QObject {
@@ -88,12 +158,16 @@ void RecordPrintTest::design_data() {
     QTest::addColumn<QString>("reportName");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("line3");
+    QTest::addColumn<QString>("title");
     QTest::newRow("mail") << "mail"
-                          << "Scheda Protocollo" << 16 << "con i dati immessi nei campi di testo.";
+                          << "Scheda Protocollo" << 16 << "con i dati immessi nei campi di testo."
+                          << "SCHEDA PROTOCOLLO DOCUMENTO";
     QTest::newRow("deeds") << "deeds"
-                           << "Scheda Atto" << 25 << "con i dati immessi dall'utente.";
+                           << "Scheda Atto" << 25 << "con i dati immessi dall'utente."
+                           << "SCHEDA RIASSUNTIVA DELL'ATTO O SCRITTURA";
     QTest::newRow("other documents") << "otherdocs"
-                                     << "Scheda Documento" << 21 << "con i dati immessi dall'utente.";
+                                     << "Scheda Documento" << 21 << "con i dati immessi dall'utente."
+                                     << "SCHEDA RIASSUNTIVA DEL DOCUMENTO";
 }
 
 void RecordPrintTest::design() {
@@ -101,6 +175,7 @@ void RecordPrintTest::design() {
     QFETCH(QString, reportName);
     QFETCH(int, rows);
     QFETCH(QString, line3);
+    QFETCH(QString, title);
     auto w = printWindow(reg, m_ctx);
     QCOMPARE(w->windowTitle(), QStringLiteral(" Stampa scheda"));
     QCOMPARE(w->size(), QSize(364, 287));
@@ -113,24 +188,26 @@ void RecordPrintTest::design() {
     QCOMPARE(sheet.name, reportName);
     QCOMPARE(sheet.page.orientation, QPageLayout::Portrait);
     QCOMPARE(sheet.page.size, QPageSize::A4);
-    QCOMPARE(sheet.find(recordsheet::kTitleMemo)->text(), registerNamed(reg).sheetTitle);
+    QCOMPARE(sheet.find(QStringLiteral("titArcataSup"))->text(), title);
     const ReportObject* footer = sheet.find(QStringLiteral("txtCalce"));
     QCOMPARE(footer->text(), QStringLiteral("Data e ora stampa"));
     QCOMPARE(footer->geometry, QRectF(2, 9 + 5.0 * rows, 185.8, 4.2));
     QCOMPARE(sheet.find(QStringLiteral("linColonna"))->geometry.bottom(), 6.6 + 5.0 * rows);
-    const SheetRow& last = registerNamed(reg).sheetRows.last();
-    QCOMPARE(sheet.find(last.memo)->geometry, QRectF(44, 2.5 + 5.0 * rows, 144, 3.5));
-    QVERIFY(!sheet.find(last.memo)->wordWrap);
+    QCOMPARE(sheetRows(reg).size(), rows);
+    QCOMPARE(sheet.find(QStringLiteral("txtNote"))->geometry, QRectF(44, 2.5 + 5.0 * rows, 144, 3.5));
+    QVERIFY(!sheet.find(QStringLiteral("txtNote"))->wordWrap);
 }
 
 void RecordPrintTest::printsValuesOnScreen_data() {
     design_data();
 }
 
+// Every row's label, as the sheet prints it, beside the value on screen of its
+// edit, the rows in their order from the top.
 void RecordPrintTest::printsValuesOnScreen() {
     QFETCH(QString, reg);
     QFETCH(int, rows);
-    const RegisterDescription& r = registerNamed(reg);
+    QFETCH(QString, title);
     QHash<QString, int> numberOf;
     for (QLineEdit* e : form(reg)->findChildren<QLineEdit*>()) {
         numberOf.insert(e->objectName(), numberOf.size() + 1);
@@ -145,22 +222,22 @@ void RecordPrintTest::printsValuesOnScreen() {
     QVERIFY(!w->isVisible());
     QCOMPARE(w->result(), int(QDialog::Accepted));
 
-    const QStringList lines = pdfText(m_printer->path()).split(QLatin1Char('\n'));
-    QVERIFY(lines.size() > rows);
-    auto lineWith = [&](const QString& needle) {
-        for (const QString& l : lines)
-            if (l.contains(needle)) return l;
-        return QString();
-    };
-    QVERIFY(!lineWith(r.sheetTitle).isEmpty());
-    for (const SheetRow& row : r.sheetRows) {
-        const QString line = lineWith(text::trim(valueFor(numberOf.value(row.edits.first()))));
-        QVERIFY2(line.contains(row.label), qPrintable(row.label));
-        for (const QString& edit : row.edits)  // the mail format row shows two edits
-            QVERIFY(line.contains(text::trim(valueFor(numberOf.value(edit)))));
+    QStringList lines;
+    for (const QString& l : pdfText(m_printer->path()).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty()) lines << l.simplified();
+    QCOMPARE(lines.size(), rows + 2);  // title, the rows, footer
+    QCOMPARE(lines.first(), title);
+    const Rows expected = sheetRows(reg);
+    for (int i = 0; i < expected.size(); ++i) {
+        QStringList values;
+        for (const QString& edit : expected[i].second) {
+            QVERIFY2(numberOf.contains(edit), qPrintable(edit));
+            values << text::trim(valueFor(numberOf.value(edit)));
+        }
+        const QString value = values.join(QStringLiteral(" - N. pagine: "));  // the mail format row
+        QCOMPARE(lines[i + 1], expected[i].first + QLatin1Char(' ') + value);
     }
-    QVERIFY(!lineWith(QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 14:07:09")).isEmpty());
-    QVERIFY(lineWith(QStringLiteral("Data e ora stampa")).isEmpty());
+    QCOMPARE(lines.last(), QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 14:07:09"));
 }
 
 void RecordPrintTest::formatRowJoinsTwoEdits_data() {

@@ -1,4 +1,5 @@
-// The three record layouts against their published field tables.
+// The three record layouts against their published field tables: names,
+// capacities, offsets and the window component of every field.
 #include <QtTest>
 
 #include "common/RegisterDescription.h"
@@ -50,6 +51,17 @@ void RegisterLayoutsTest::layout() {
         QCOMPARE(r.fields[i].name, parts[0]);
         QCOMPARE(r.fields[i].capacity, parts[1].toInt());
         QCOMPARE(r.fields[i].offset, parts[2].toInt());
+        // The window component showing each field: the edit named after it, the
+        // hidden label of an attachment slot, the check box of the yes/no flag;
+        // the mail kind is the radio group.
+        const QString name = parts[0];
+        QString component = QStringLiteral("txt") + name;
+        if (name.startsWith(QLatin1String("File")) || name.startsWith(QLatin1String("Desc")))
+            component = QStringLiteral("lbl") + name;
+        if (name == QLatin1String("DaRegistrare") || name == QLatin1String("DaCompletare"))
+            component = QStringLiteral("chk") + name;
+        if (reg == "mail" && name == QLatin1String("Tipologia")) component.clear();
+        QCOMPARE(r.fields[i].component, component);
     }
 }
 

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "Drive.h"
-#include "common/Messages.h"
 #include "common/ui/AppContext.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 
 namespace {
@@ -282,7 +282,7 @@ void TstAttiWindow::requiredFields() {
 void TstAttiWindow::flagBytes() {
     fillAll();
     click("cmdSalva");
-    QCOMPARE(m_prompter.last().text, msg::kInserted);
+    QCOMPARE(m_prompter.last().text, expected::kInserted);
     QCOMPARE(position(), QStringLiteral("1"));
     QByteArray bytes = archive();
     QCOMPARE(bytes.size(), kRecordSize);
@@ -291,7 +291,7 @@ void TstAttiWindow::flagBytes() {
 
     flag()->setChecked(false);
     click("cmdSalva");
-    QCOMPARE(m_prompter.last().text, msg::kUpdated);
+    QCOMPARE(m_prompter.last().text, expected::kUpdated);
     bytes = archive();
     QCOMPARE(bytes.size(), kRecordSize);
     QCOMPARE(bytes.mid(2268, 3), QByteArray("\x02\x4E\x6F", 3));  // "No"
@@ -303,7 +303,7 @@ void TstAttiWindow::duplicateOfNewRecordOnlyWarns() {
     click("cmdDuplica");
     QCOMPARE(m_prompter.count(), 1);
     QCOMPARE(lastKind(), QStringLiteral("Warning"));
-    QCOMPARE(m_prompter.last().text, msg::kDuplicateNeedsStored);
+    QCOMPARE(m_prompter.last().text, expected::kDuplicateNeedsStored);
     QCOMPARE(snapshot(), before);
     QVERIFY(!QFile::exists(m_ctx.path("Atti.pro")));
 }
@@ -319,7 +319,7 @@ void TstAttiWindow::duplicateOfStoredRecord() {
     edit("txtNote")->setFocus();
     click("cmdDuplica");
     QCOMPARE(lastKind(), QStringLiteral("Information"));
-    QCOMPARE(m_prompter.last().text, msg::kDuplicated);
+    QCOMPARE(m_prompter.last().text, expected::kDuplicated);
     QStringList kept;
     for (const QString& e : kRecordEdits) kept << edit(e)->text();
     QCOMPARE(kept, fields);
@@ -331,7 +331,7 @@ void TstAttiWindow::duplicateOfStoredRecord() {
     QVERIFY(!get("btnApri")->isEnabled());
 
     click("cmdSalva");
-    QCOMPARE(m_prompter.last().text, msg::kInserted);
+    QCOMPARE(m_prompter.last().text, expected::kInserted);
     QCOMPARE(position(), QStringLiteral("2"));
     const QByteArray both = archive();
     QCOMPARE(both.size(), 2 * kRecordSize);
@@ -601,7 +601,7 @@ void TstAttiWindow::hints_data() {
     QTest::addColumn<QPoint>("at");     // inside the panel; a null point means the component's centre
     QTest::addColumn<QString>("hint");  // "<kept>" when the line stays as it was
     const QString kept = "<kept>";
-    const QString picker = msg::kDatePickerHint;
+    const QString picker = expected::kDatePickerHint;
     const QString check = "Controlla il codice fiscale.";
     auto row = [](const char* name, const QString& hint, QPoint at = QPoint()) {
         QTest::newRow(name) << QString(name) << at << hint;

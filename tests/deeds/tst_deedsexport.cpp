@@ -1,4 +1,5 @@
-// The deeds export window: its grid columns and the header row of Atti.xls.
+// The deeds export window: its grid columns, and Atti.xls byte for byte
+// against a file laid out by hand from the deeds export table.
 #include <QtTest>
 
 #include <QTableView>
@@ -10,54 +11,144 @@
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 
+namespace {
+
+fixtures::Values leaseDeed() {
+    return {{"Atto", "Contratto di locazione"},
+            {"Tipologia", "Locazione"},
+            {"Luogo", "Torino"},
+            {"DataSti", "01/02/2023"},
+            {"Ufficio", "Agenzia Entrate Torino 1"},
+            {"DataReg", "15/02/2023"},
+            {"Codice", "TX123"},
+            {"Durata", "4 anni"},
+            {"DataSca", "31/01/2027"},
+            {"Oggetto", "Appartamento <b>via Po</b> & box"},
+            {"Primo", "Mario Rossi"},
+            {"DataNasc01", "01/01/1970"},
+            {"LuogoNasc01", "Milano"},
+            {"CodFisc01", "RSSMRA70A01F205X"},
+            {"Secondo", "Anna Bianchi"},
+            {"DataNasc02", "02/02/1980"},
+            {"LuogoNasc02", "Roma"},
+            {"CodFisc02", "00743110157"},
+            {"Soggetti", "Agenzia \"Casa\""},
+            {"Importo", "800,00"},
+            {"Cauzione", "1600,00"},
+            {"Modalita", "Bonifico mensile"},
+            {"Pagine", "12"},
+            {"Allegati", "Planimetria"},
+            {"Note", QStringLiteral("Registrare entro il 2 marzo, perch\u00e9 scade")},
+            {"Copia", "/home/a/atto.pdf"},
+            {"DaRegistrare", QStringLiteral("S\u00ec")},
+            {"File01", "/home/a/planimetria.pdf"},
+            {"Desc01", "planimetria"}};
+}
+
+fixtures::Values privateAgreement() {
+    return {{"Atto", "Scrittura privata"},
+            {"DataSti", "05/03/2024"},
+            {"Primo", "Luca Verdi"},
+            {"Pagine", "007"},
+            {"Note", "=1+1"},
+            {"DaRegistrare", "No"}};
+}
+
+}  // namespace
+
 class DeedsExportTest : public QObject {
     Q_OBJECT
 private slots:
-    void exportsTheDeedsColumns();
+    void init();
+    void gridColumns_data();
+    void gridColumns();
+    void exportMatchesGolden();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakePrompter m_prompter;
+    AppContext m_ctx;
 };
 
-void DeedsExportTest::exportsTheDeedsColumns() {
-    QTemporaryDir dir;
-    FakePrompter prompter;
-    AppContext ctx;
-    ctx.prompter = &prompter;
-    ctx.programFolder = dir.path();
-    fixtures::appendRecords(ctx.path(QStringLiteral("Atti.pro")), deedsRegister(),
-                            {{{"Atto", "Contratto di locazione"},
-                              {"Pagine", "12"},
-                              {"Note", "<i>nota</i>"},
-                              {"DaRegistrare", QStringLiteral("S\u00ec")}}});
+void DeedsExportTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_ctx.prompter = &m_prompter;
+    m_ctx.programFolder = m_dir->path();
+    m_prompter.clear();
+    fixtures::appendRecords(m_ctx.path(QStringLiteral("Atti.pro")), deedsRegister(), {leaseDeed(), privateAgreement()});
+}
 
-    TfrmExpAtti w(ctx);
+void DeedsExportTest::gridColumns_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("firstRow");
+    const QList<std::tuple<const char*, QString, int, bool, QString>> columns = {
+        {"colNum", "N.", 60, true, "1"},
+        {"colAtto", "Atto o scrittura", 300, true, "Contratto di locazione"},
+        {"colTipologia", "Tipologia", 250, true, "Locazione"},
+        {"colLuogo", "Luogo stipula", 250, true, "Torino"},
+        {"colDataSti", "Data stipula", 180, true, "01/02/2023"},
+        {"colUfficio", "Ufficio territoriale", 250, false, "Agenzia Entrate Torino 1"},
+        {"colDataReg", "Data registrazione", 180, false, "15/02/2023"},
+        {"colCodice", "Codice identificativo", 250, true, "TX123"},
+        {"colDurata", "Durata", 200, true, "4 anni"},
+        {"colDataSca", "Data scadenza", 180, true, "31/01/2027"},
+        {"colOggetto", "Oggetto", 350, true, "Appartamento <b>via Po</b> & box"},
+        {"colPrimo", "Primo firmatario", 250, true, "Mario Rossi"},
+        {"colDataNasc01", "Data nascita", 180, false, "01/01/1970"},
+        {"colLuogoNasc01", "Luogo nascita", 250, false, "Milano"},
+        {"colCodFisc01", "Codice fiscale", 200, true, "RSSMRA70A01F205X"},
+        {"colSecondo", "Secondo firmatario", 250, false, "Anna Bianchi"},
+        {"colDataNasc02", "Data nascita", 180, true, "02/02/1980"},
+        {"colLuogoNasc02", "Luogo nascita", 250, true, "Roma"},
+        {"colCodFisc02", "Codice fiscale", 200, true, "00743110157"},
+        {"colSoggetti", "Altri soggetti interessati", 350, false, "Agenzia \"Casa\""},
+        {"colImporto", "Importo", 200, false, "800,00"},
+        {"colCauzione", "Cauzione", 200, false, "1600,00"},
+        {"colModalita", QStringLiteral("Modalit\u00e0 di pagamento"), 250, false, "Bonifico mensile"},
+        {"colPagine", "N. pagine", 180, false, "12"},
+        {"colAllegati", "Allegati", 300, false, "Planimetria"},
+        {"colNote", "Note", 300, false, QStringLiteral("Registrare entro il 2 marzo, perch\u00e9 scade")},
+    };
+    for (int c = 0; c < columns.size(); ++c) {
+        const auto& [name, header, width, readOnly, firstRow] = columns[c];
+        QTest::newRow(name) << c << QString::fromLatin1(name) << header << width << readOnly << firstRow;
+    }
+}
+
+void DeedsExportTest::gridColumns() {
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, header);
+    QFETCH(int, width);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, firstRow);
+    TfrmExpAtti w(m_ctx);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    RecordGridModel* grid = w.grid();
+    QCOMPARE(grid->columnCount(), 26);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
+    QCOMPARE(w.findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
+    QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
+    QCOMPARE(grid->cellText(0, column), firstRow);
+}
+
+void DeedsExportTest::exportMatchesGolden() {
+    TfrmExpAtti w(m_ctx);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio atti e scritture in Microsoft Excel"));
-    RecordGridModel* grid = w.grid();
-    QCOMPARE(grid->columnCount(), 26);
-    QCOMPARE(grid->rowCount(), 1);
-    QCOMPARE(grid->headerData(23, Qt::Horizontal).toString(), QStringLiteral("N. pagine"));
-    QCOMPARE(grid->headerData(23, Qt::Horizontal, RecordGridModel::kNameRole).toString(), QStringLiteral("colPagine"));
-    QCOMPARE(grid->headerData(0, Qt::Horizontal, RecordGridModel::kNameRole).toString(), QStringLiteral("colNum"));
-    auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
-    QCOMPARE(view->columnWidth(0), 60);
-    QCOMPARE(view->columnWidth(10), 350);
-    QVERIFY(grid->flags(grid->index(0, 15)) & Qt::ItemIsEditable);     // colSecondo
-    QVERIFY(!(grid->flags(grid->index(0, 14)) & Qt::ItemIsEditable));  // colCodFisc01
-
     QTest::mouseClick(w.findChild<PictureButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
-    QCOMPARE(prompter.opened, QStringList{ctx.path(QStringLiteral("Atti.xls"))});
-    const QByteArray file = fixtures::readFile(ctx.path(QStringLiteral("Atti.xls")));
-    QVERIFY(file.contains("<x:Name>Rere z Adiriridu</x:Name>"));
-    const QByteArray header = file.mid(file.indexOf("<tr>"), file.indexOf("</tr>") - file.indexOf("<tr>"));
-    QCOMPARE(header.count("<td "), 25);
-    QVERIFY(
-        header.startsWith("<tr><td style=\"text-align: left; font-weight: bold;\" width=300>Atto o scrittura</td>"));
-    QVERIFY(
-        header.contains("width=250>Modalit\xe0 di pagamento</td>"
-                        "<td style=\"text-align: left; font-weight: bold;\" width=200>Pagine</td>"));
-    QVERIFY(header.endsWith("<td style=\"text-align: left; font-weight: bold;\" width=300>Note</td>"));
-    QVERIFY(file.endsWith("sdnum=\"1040;0;@\">&lt;i&gt;nota&lt;/i&gt;</td></tr></table></body></html>"));
-    QVERIFY(!file.contains("S\xec"));  // the to-register flag is not exported
+    QCOMPARE(m_prompter.opened, QStringList{m_ctx.path(QStringLiteral("Atti.xls"))});
+    const QByteArray golden = fixtures::readFile(QFINDTESTDATA("Atti_golden.xls"));
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(fixtures::readFile(m_ctx.path(QStringLiteral("Atti.xls"))), golden);
 }
 
 QTEST_MAIN(DeedsExportTest)

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "common/Messages.h"
 #include "common/ui/AppContext.h"
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"

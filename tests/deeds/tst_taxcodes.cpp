@@ -18,7 +18,6 @@ private slots:
     void midStr_data();
     void midStr();
     void officeTableOrder();
-    void officeNames_data();
     void officeNames();
 };
 
@@ -134,53 +133,120 @@ void TstTaxCodes::officeTableOrder() {
     for (const vatoffices::Office& o : table) QVERIFY2(!o.name.isEmpty(), qPrintable(o.code));
 }
 
-void TstTaxCodes::officeNames_data() {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("001") << "001"
-                         << "Torino";
-    QTest::newRow("010") << "010"
-                         << "Genova 1";
-    QTest::newRow("015") << "015"
-                         << "Milano 1";
-    QTest::newRow("040") << "040"
-                         << "Forl\u00ec";
-    QTest::newRow("066") << "066"
-                         << "Aquila";
-    QTest::newRow("080") << "080"
-                         << "Reggio Calabria";
-    QTest::newRow("096") << "096"
-                         << "Monza (Milano 2)";
-    QTest::newRow("097") << "097"
-                         << "Prato (Firenze 2)";
-    QTest::newRow("099") << "099"
-                         << "Chiavari (Genova 2)";
-    QTest::newRow("100") << "100"
-                         << "Roma 2";
-    QTest::newRow("101") << "101"
-                         << "Bologna 2";
-    QTest::newRow("102") << "102"
-                         << "Napoli 2";
-    QTest::newRow("120") << "120"
-                         << "Bologna 2";
-    QTest::newRow("121") << "121"
-                         << "Napoli 2";
-    QTest::newRow("000") << "000"
-                         << "";
-    QTest::newRow("103") << "103"
-                         << "";
-    QTest::newRow("119") << "119"
-                         << "";
-    QTest::newRow("122") << "122"
-                         << "";
-    QTest::newRow("two digits") << "96"
-                                << "";
-}
-
+// Every three-digit code, against the table of VAT offices written out here:
+// 001 to 102 and 120, 121 have their town, every other code none.
 void TstTaxCodes::officeNames() {
-    QFETCH(QString, code);
-    QFETCH(QString, name);
-    QCOMPARE(vatoffices::name(code), name);
+    const QHash<QString, QString> offices = {{"001", "Torino"},
+                                             {"002", "Vercelli"},
+                                             {"003", "Novara"},
+                                             {"004", "Cuneo"},
+                                             {"005", "Asti"},
+                                             {"006", "Alessandria"},
+                                             {"007", "Aosta"},
+                                             {"008", "Imperia"},
+                                             {"009", "Savona"},
+                                             {"010", "Genova 1"},
+                                             {"011", "La Spezia"},
+                                             {"012", "Varese"},
+                                             {"013", "Como"},
+                                             {"014", "Sondrio"},
+                                             {"015", "Milano 1"},
+                                             {"016", "Bergamo"},
+                                             {"017", "Brescia 1"},
+                                             {"018", "Pavia"},
+                                             {"019", "Cremona"},
+                                             {"020", "Mantova"},
+                                             {"021", "Bolzano"},
+                                             {"022", "Trento"},
+                                             {"023", "Verona"},
+                                             {"024", "Vicenza"},
+                                             {"025", "Belluno"},
+                                             {"026", "Treviso"},
+                                             {"027", "Venezia"},
+                                             {"028", "Padova"},
+                                             {"029", "Rovigo"},
+                                             {"030", "Udine"},
+                                             {"031", "Gorizia"},
+                                             {"032", "Trieste"},
+                                             {"033", "Piacenza"},
+                                             {"034", "Parma"},
+                                             {"035", "Reggio Emilia"},
+                                             {"036", "Modena"},
+                                             {"037", "Bologna 1"},
+                                             {"038", "Ferrara"},
+                                             {"039", "Ravenna"},
+                                             {"040", "Forl\u00ec"},
+                                             {"041", "Pesaro"},
+                                             {"042", "Ancona"},
+                                             {"043", "Macerata"},
+                                             {"044", "Ascoli Piceno"},
+                                             {"045", "Massa Carrara"},
+                                             {"046", "Lucca"},
+                                             {"047", "Pistoia"},
+                                             {"048", "Firenze 1"},
+                                             {"049", "Livorno"},
+                                             {"050", "Pisa"},
+                                             {"051", "Arezzo"},
+                                             {"052", "Siena"},
+                                             {"053", "Grosseto"},
+                                             {"054", "Perugia"},
+                                             {"055", "Terni"},
+                                             {"056", "Viterbo"},
+                                             {"057", "Rieti"},
+                                             {"058", "Roma 1"},
+                                             {"059", "Latina"},
+                                             {"060", "Frosinone"},
+                                             {"061", "Caserta"},
+                                             {"062", "Benevento"},
+                                             {"063", "Napoli 1"},
+                                             {"064", "Avellino"},
+                                             {"065", "Salerno"},
+                                             {"066", "Aquila"},
+                                             {"067", "Teramo"},
+                                             {"068", "Pescara"},
+                                             {"069", "Chieti"},
+                                             {"070", "Campobasso"},
+                                             {"071", "Foggia"},
+                                             {"072", "Bari"},
+                                             {"073", "Taranto"},
+                                             {"074", "Brindisi"},
+                                             {"075", "Lecce"},
+                                             {"076", "Potenza"},
+                                             {"077", "Matera"},
+                                             {"078", "Cosenza"},
+                                             {"079", "Catanzaro"},
+                                             {"080", "Reggio Calabria"},
+                                             {"081", "Trapani"},
+                                             {"082", "Palermo"},
+                                             {"083", "Messina"},
+                                             {"084", "Agrigento"},
+                                             {"085", "Caltanissetta"},
+                                             {"086", "Enna"},
+                                             {"087", "Catania"},
+                                             {"088", "Ragusa"},
+                                             {"089", "Siracusa"},
+                                             {"090", "Sassari"},
+                                             {"091", "Nuoro"},
+                                             {"092", "Cagliari"},
+                                             {"093", "Pordenone"},
+                                             {"094", "Isernia"},
+                                             {"095", "Oristano"},
+                                             {"096", "Monza (Milano 2)"},
+                                             {"097", "Prato (Firenze 2)"},
+                                             {"098", "Brescia 2"},
+                                             {"099", "Chiavari (Genova 2)"},
+                                             {"100", "Roma 2"},
+                                             {"101", "Bologna 2"},
+                                             {"102", "Napoli 2"},
+                                             {"120", "Bologna 2"},
+                                             {"121", "Napoli 2"}};
+    QCOMPARE(offices.size(), 104);
+    for (int n = 0; n < 1000; ++n) {
+        const QString code = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+        QVERIFY2(vatoffices::name(code) == offices.value(code), qPrintable(code + " " + vatoffices::name(code)));
+    }
+    for (const char* notACode : {"96", "1", "", "0960", " 96", "09 6"})
+        QCOMPARE(vatoffices::name(QString::fromLatin1(notACode)), QString());
 }
 
 QTEST_GUILESS_MAIN(TstTaxCodes)

@@ -8,12 +8,12 @@
 #include <QTableView>
 #include <memory>
 
-#include "common/Messages.h"
 #include "common/RecordGridModel.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmRiepProtocollo.h"
+#include "support/ExpectedTexts.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 
@@ -57,6 +57,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void gridColumns_data();
+    void gridColumns();
     void exportMatchesGolden();
     void emptyArchiveWritesTenEmptyRows();
     void answers_data();
@@ -114,6 +116,62 @@ std::unique_ptr<TfrmExpProtocollo> MailExportTest::showWindow() {
     return w;
 }
 
+// Name, header, width and read-only mark of every grid column; the first
+// row shows the first record's trimmed fields.
+void MailExportTest::gridColumns_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("firstRow");
+    const QList<std::tuple<const char*, const char*, int, bool, QString>> columns = {
+        {"colNum", "N.", 60, true, "1"},
+        {"colNumero", "N. protocollo", 180, false, "1/2024"},
+        {"colTipologia", "Tipologia posta", 250, false, "In entrata"},
+        {"colDataReg", "Data registrazione", 150, true, "05/03/2024"},
+        {"colUfficio", "Ufficio", 250, true, "Segreteria"},
+        {"colOperatore", "Operatore", 250, true, "Mario Rossi"},
+        {"colCategoria", "Categoria", 250, true, "Fatture"},
+        {"colCollocazione", "Collocazione documento cartaceo", 300, false, "Armadio 2, ripiano 3"},
+        {"colOggetto", "Oggetto", 300, false, "Preventivo \"urgente\" <b>lavori</b>"},
+        {"colDataSpe", "Data spedizione", 180, false, "01/03/2024"},
+        {"colDataRic", "Data ricezione", 180, false, "04/03/2024"},
+        {"colFormato", "Formato", 250, false, "A4"},
+        {"colPagine", "N. pagine", 180, false, "3"},
+        {"colRiferimenti", "Riferimenti", 300, false, "Rif. 12 & 13"},
+        {"colNote", "Note", 350, false, QStringLiteral("S\u00ec, gi\u00e0 pagato")},
+        {"colMittente", "Mittente", 250, false, "Rossi & Bianchi S.r.l."},
+        {"colRecapitoMit", "Recapito mittente", 250, false, "Via Roma 1, Milano"},
+        {"colDestinatario", "Destinatario", 250, false, "Ufficio tecnico"},
+        {"colRecapitoDes", "Recapito destinatario", 250, false, ""},
+    };
+    for (int c = 0; c < columns.size(); ++c) {
+        const auto& [name, header, width, readOnly, firstRow] = columns[c];
+        QTest::newRow(name) << c << QString::fromLatin1(name) << QString::fromLatin1(header) << width << readOnly
+                            << firstRow;
+    }
+}
+
+void MailExportTest::gridColumns() {
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, header);
+    QFETCH(int, width);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, firstRow);
+    fixtures::appendRecords(archive(), mailRegister(), {first(), second()});
+    auto w = showWindow();
+    QVERIFY(w);
+    RecordGridModel* grid = w->grid();
+    QCOMPARE(grid->columnCount(), 19);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
+    QCOMPARE(w->findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
+    QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
+    QCOMPARE(grid->cellText(0, column), firstRow);
+}
+
 void MailExportTest::exportMatchesGolden() {
     fixtures::appendRecords(archive(), mailRegister(), {first(), second()});
     auto w = showWindow();
@@ -129,9 +187,9 @@ void MailExportTest::exportMatchesGolden() {
     click(w.get(), "cmdEsporta");
     QCOMPARE(m_prompter.count(), 3);
     QCOMPARE(m_prompter.shown[0].kind, Kind::Question);
-    QCOMPARE(m_prompter.shown[0].text, msg::kExportAsk);
+    QCOMPARE(m_prompter.shown[0].text, expected::kExportAsk);
     QCOMPARE(m_prompter.shown[1].kind, Kind::Question);
-    QCOMPARE(m_prompter.shown[1].text, msg::kExportDone);
+    QCOMPARE(m_prompter.shown[1].text, expected::kExportDone);
     QCOMPARE(m_prompter.opened, QStringList{exportFile()});
     QCOMPARE(fixtures::readFile(exportFile()), golden());
     QVERIFY(w->isVisible());
@@ -202,9 +260,9 @@ void MailExportTest::unwritableFile() {
     QVERIFY(w);
     click(w.get(), "cmdEsporta");
     QCOMPARE(m_prompter.count(), 2);
-    QCOMPARE(m_prompter.shown[0].text, msg::kExportAsk);
+    QCOMPARE(m_prompter.shown[0].text, expected::kExportAsk);
     QCOMPARE(m_prompter.shown[1].kind, Kind::Notice);
-    QCOMPARE(m_prompter.shown[1].text, msg::kExportFailed);
+    QCOMPARE(m_prompter.shown[1].text, expected::kExportFailed);
     QVERIFY(m_prompter.opened.isEmpty());
     QVERIFY(w->isVisible());
 }

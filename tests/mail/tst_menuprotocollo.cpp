@@ -32,6 +32,13 @@ void MenuProtocolloTest::showingPresetsTodaysYear() {
     QCOMPARE(rig.yr<QLabel>("lblMemory")->text(), QStringLiteral("avvio"));
     QCOMPARE(rig.year->focusWidget(), rig.yr("txtAnnoPreventivi"));
     QCOMPARE(rig.year->windowTitle(), QStringLiteral(" Tessarin - Corvamo"));
+    QCOMPARE(rig.yr<QLabel>("titAnnoPreventivi")->text(), QStringLiteral("Anno:"));
+    QCOMPARE(rig.yr<QLabel>("intAnnoPreventivi")->text(), QStringLiteral("Archivio Ormanza:"));
+    QCOMPARE(rig.yr<QPushButton>("btnApriPreventivi")->text(), QStringLiteral("Apri"));
+    QCOMPARE(
+        rig.yr<QLabel>("lblInfo")->text(),
+        QStringLiteral("In questo ambiente \u00e8 possibile protocollare i documenti interni e la posta in entrata e "
+                       "in uscita."));
 
     QTest::mouseClick(rig.yr("btnApriPreventivi"), Qt::LeftButton);
     QCOMPARE(rig.text("lblFile"), rig.path("2031.prt"));

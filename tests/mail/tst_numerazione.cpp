@@ -3,6 +3,7 @@
 // Return and failures; Rounder itself.
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include "MailRig.h"
@@ -12,6 +13,7 @@
 class NumerazioneTest : public QObject {
     Q_OBJECT
 private slots:
+    void design();
     void rounder_data();
     void rounder();
     void normalisedOnLeaving_data();
@@ -35,6 +37,30 @@ struct Dialog {
     void click(const char* name) { QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton); }
 };
 }  // namespace
+
+// What the window says, word for word.
+void NumerazioneTest::design() {
+    MailRig rig;
+    Dialog d(rig, QStringLiteral("protocollo"));
+    QCOMPARE(d.w->windowTitle(), QStringLiteral(" Impostazione inizio numerazione"));
+    const QStringList lines = {"Utilizzare la presente funzione se si vuole",
+                               "far partire la numerazione automatica del",
+                               QStringLiteral("protocollo da un numero superiore a 1."),
+                               "Attenzione: per sfruttare la numerazione",
+                               "automatica bisogna premere il pulsante",
+                               "Nuovo prima di compilare la scheda."};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString name = QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        auto* label = d.w->findChild<QLabel*>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), lines[i]);
+    }
+    QCOMPARE(d.w->findChild<QGroupBox*>("grpNumerazione")->title(), QStringLiteral(" Inizia numerazione da: "));
+    QCOMPARE(d.box()->text(), QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
+    QCOMPARE(d.w->findChild<QPushButton*>("btnAnnulla")->text(), QStringLiteral("Annulla"));
+    QCOMPARE(d.w->findChild<QPushButton*>("btnApplica")->text(), QStringLiteral("Applica e chiudi"));
+    QCOMPARE(d.start()->maxLength(), 5);
+}
 
 void NumerazioneTest::rounder_data() {
     QTest::addColumn<double>("x");

@@ -8,17 +8,17 @@
 #include <QTimer>
 
 #include "MailRig.h"
-#include "common/Messages.h"
 #include "common/Text.h"
 #include "common/ui/FocusLook.h"
 #include "mail/TfrmNumerazione.h"
+#include "support/ExpectedTexts.h"
 
 class ProtocolloTest : public QObject {
     Q_OBJECT
 private slots:
     void roadOfOneRequest();
-    void startNumberWithYearSuffix_data();
-    void startNumberWithYearSuffix();
+    void numberingProposal_data();
+    void numberingProposal();
     void settingsFileAfterExampleSequence();
     void fileWithoutNumberingSectionKeepsWithoutIt();
     void requiredFieldsInOrder_data();
@@ -26,6 +26,10 @@ private slots:
     void kindKeptByRecordWithoutKind();
     void returnInRecapitoDesReachesCopy();
     void hintLine();
+    void componentHints_data();
+    void componentHints();
+    void enterChain_data();
+    void enterChain();
     void oneGlowAtATime();
     void unwritableSettingsFile();
     void numberTakenByAnotherWorkstation_data();
@@ -116,26 +120,68 @@ void ProtocolloTest::roadOfOneRequest() {
     QCOMPARE(rig.prompter.count(), 1);
 }
 
-void ProtocolloTest::startNumberWithYearSuffix_data() {
-    QTest::addColumn<QString>("year");
-    QTest::newRow("archive of this year") << "2024";
-    QTest::newRow("archive of last year") << "2023";
+// "Nuovo" proposes the start number plus the records of the open year
+// archive, followed by "/" and today's year only when the setting is "Sì"
+// exactly; a start number that is not a whole number proposes nothing and
+// reports the archive access failure, after the window was cleared.
+void ProtocolloTest::numberingProposal_data() {
+    QTest::addColumn<QString>("year");       // archive opened
+    QTest::addColumn<int>("records");        // already in it
+    QTest::addColumn<QByteArray>("start");   // Inizio; absent when null
+    QTest::addColumn<QByteArray>("suffix");  // Indicazione Anno Solare, UTF-8
+    QTest::addColumn<QString>("proposed");   // empty: the failure
+    const QByteArray si("S\xC3\xAC");
+    QTest::newRow("start 100, suffix, this year") << "2024" << 7 << QByteArray("100") << si << "107/2024";
+    QTest::newRow("suffix is today's year") << "2023" << 7 << QByteArray("100") << si << "107/2024";
+    QTest::newRow("no settings") << "2024" << 0 << QByteArray() << QByteArray() << "1";
+    QTest::newRow("start 1, No") << "2024" << 9 << QByteArray("1") << QByteArray("No") << "10";
+    QTest::newRow("lower-case s\u00ec") << "2024" << 2 << QByteArray("5") << QByteArray("s\xC3\xAC") << "7";
+    QTest::newRow("upper-case S\u00cc") << "2024" << 2 << QByteArray("5") << QByteArray("S\xC3\x8C") << "7";
+    QTest::newRow("Si without accent") << "2024" << 2 << QByteArray("5") << QByteArray("Si") << "7";
+    QTest::newRow("yes in English") << "2024" << 0 << QByteArray("5") << QByteArray("Yes") << "5";
+    QTest::newRow("start 0") << "2024" << 3 << QByteArray("0") << QByteArray("No") << "3";
+    QTest::newRow("start 007") << "2024" << 3 << QByteArray("007") << si << "10/2024";
+    QTest::newRow("start empty") << "2024" << 3 << QByteArray("") << QByteArray("No") << "4";
+    QTest::newRow("start 2,5") << "2024" << 3 << QByteArray("2,5") << QByteArray("No") << "";
+    QTest::newRow("start 2.5") << "2024" << 3 << QByteArray("2.5") << si << "";
+    QTest::newRow("start letters") << "2024" << 0 << QByteArray("uno") << QByteArray("No") << "";
+    QTest::newRow("start 12a") << "2024" << 0 << QByteArray("12a") << QByteArray("No") << "";
 }
 
-void ProtocolloTest::startNumberWithYearSuffix() {
+void ProtocolloTest::numberingProposal() {
     QFETCH(QString, year);
+    QFETCH(int, records);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, suffix);
+    QFETCH(QString, proposed);
     MailRig rig;
-    rig.write("Brenvale.ini", kBom + "[Numerazione Protocollo]\nInizio=100\nIndicazione Anno Solare=S\xC3\xAC\n\n");
-    rig.write(year + ".prt", QByteArray(7 * 3403, '\0'));
+    QByteArray settings = kBom;
+    if (!start.isNull() || !suffix.isNull()) {
+        settings += "[Numerazione Protocollo]\n";
+        if (!start.isNull()) settings += "Inizio=" + start + "\n";
+        if (!suffix.isNull()) settings += "Indicazione Anno Solare=" + suffix + "\n";
+        settings += "\n";
+    }
+    rig.write("Brenvale.ini", settings);
+    rig.write(year + ".prt", QByteArray(records * 3403, '\0'));
     rig.openYear(year);
+    rig.type("txtCategoria", "Lettere");
+    rig.type("txtNumero", "99");
     rig.click("cmdNuovo");
-    QCOMPARE(rig.text("txtNumero"), QStringLiteral("107/2024"));
-    QCOMPARE(rig.text("lblInizio"), QStringLiteral("100"));
-    QCOMPARE(rig.text("lblSolare"), QStringLiteral("S\u00ec"));
+    QCOMPARE(rig.text("txtNumero"), proposed);
+    QCOMPARE(rig.text("txtCategoria"), QString());
+    QCOMPARE(rig.text("txtDataReg"), QStringLiteral("05/03/2024"));
+    if (proposed.isEmpty()) {
+        QCOMPARE(rig.prompter.count(), 1);
+        QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Error);
+        QCOMPARE(rig.prompter.last().text, expected::kArchiveAccess);
+        return;
+    }
     QCOMPARE(rig.prompter.count(), 0);
-
+    QCOMPARE(rig.record->focusWidget(), rig.rec("txtCategoria"));
     rig.click("cmdNuovo");  // nothing saved: the same proposal again
-    QCOMPARE(rig.text("txtNumero"), QStringLiteral("107/2024"));
+    QCOMPARE(rig.text("txtNumero"), proposed);
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 // Showing creates the file, closing stores office and operator trimmed, the
@@ -330,7 +376,7 @@ void ProtocolloTest::hintLine() {
     QCOMPARE(info->text(), QString());
 
     moveOnto("txtDataReg");
-    QCOMPARE(info->text(), msg::kDatePickerHint);
+    QCOMPARE(info->text(), expected::kDatePickerHint);
     moveOnto("titNote");
     QCOMPARE(info->text(), QString());
 
@@ -344,6 +390,86 @@ void ProtocolloTest::hintLine() {
 
 // Wherever the focus goes (code, Tab, Return, mouse) exactly the focused
 // edit's glow is visible; none while a radio button has the focus.
+// The hint of every component that has one.
+void ProtocolloTest::componentHints_data() {
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("hint");
+    const QList<QPair<const char*, QString>> hints = {
+        {"cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdRiepilogo", "Visualizza il riepilogo dei documenti protocollati in un intervallo di tempo."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione del protocollo."},
+        {"cmdGuida", "Visualizza la guida in linea."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"txtDataReg", expected::kDatePickerHint},
+        {"btnSfoglia", "Seleziona il file da allegare alla scheda corrente."},
+        {"imgCancella01", "Cancella il percorso del file allegato alla scheda corrente."},
+    };
+    for (const auto& h : hints) QTest::newRow(h.first) << QString::fromLatin1(h.first) << h.second;
+}
+
+void ProtocolloTest::componentHints() {
+    QFETCH(QString, component);
+    QFETCH(QString, hint);
+    MailRig rig;
+    rig.openYear("2024");
+    QVERIFY(QTest::qWaitForWindowExposed(rig.record.get()));
+    QLabel* info = rig.rec<QLabel>("panInfo");
+    // Moves go straight to the component: the offscreen screen is narrower
+    // than the window, and a real move would stop at its edge.
+    auto moveOver = [](QWidget* w, const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    };
+    moveOver(rig.rec("shpBody"), QPoint(3, 3));
+    QCOMPARE(info->text(), QString());
+    QWidget* w = rig.rec(component.toLatin1().constData());
+    QVERIFY(w);
+    moveOver(w, w->rect().center());
+    QCOMPARE(info->text(), hint);
+}
+
+// Return moves the focus to the edit's successor, and nothing else happens.
+void ProtocolloTest::enterChain_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    const QList<QPair<const char*, const char*>> links = {
+        {"txtNumero", "txtDataReg"},           {"txtUfficio", "txtOperatore"},
+        {"txtOperatore", "txtCategoria"},      {"txtCategoria", "txtCollocazione"},
+        {"txtCollocazione", "txtOggetto"},     {"txtOggetto", "txtDataSpe"},
+        {"txtDataSpe", "txtDataRic"},          {"txtDataRic", "txtFormato"},
+        {"txtFormato", "txtPagine"},           {"txtPagine", "txtRiferimenti"},
+        {"txtRiferimenti", "txtNote"},         {"txtNote", "txtMittente"},
+        {"txtMittente", "txtRecapitoMit"},     {"txtRecapitoMit", "txtDestinatario"},
+        {"txtDestinatario", "txtRecapitoDes"}, {"txtRecapitoDes", "txtCopia"},
+    };
+    for (const auto& l : links) QTest::newRow(l.first) << QString::fromLatin1(l.first) << QString::fromLatin1(l.second);
+}
+
+void ProtocolloTest::enterChain() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    MailRig rig;
+    rig.openYear("2024");
+    rig.record->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.record.get()));
+    auto* edit = rig.rec<QLineEdit>(from.toLatin1().constData());
+    edit->setFocus();
+    const QString before = edit->text();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(rig.prompter.count(), 0);
+}
+
 void ProtocolloTest::oneGlowAtATime() {
     MailRig rig;
     rig.openYear("2024");
@@ -392,7 +518,7 @@ void ProtocolloTest::unwritableSettingsFile() {
     rig.click("cmdNuovo");
     QCOMPARE(rig.prompter.count(), 1);
     QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Error);
-    QCOMPARE(rig.prompter.last().text, msg::kArchiveAccess);
+    QCOMPARE(rig.prompter.last().text, expected::kArchiveAccess);
     QCOMPARE(rig.text("txtNumero"), QString());
     QVERIFY(!QFile::exists(rig.path("2024.prt")));
 

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "common/Clock.h"
-#include "common/Messages.h"
 #include "common/RecordGridModel.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
@@ -125,18 +124,19 @@ void SummaryTest::checks_data() {
     QTest::newRow("start does not exist")
         << " 31/2/2024"
         << "06/03/2024" << int(Kind::Notice)
-        << QStringLiteral("Attenzione: la data 31/2/2024 di inizio intervallo non esiste.") + msg::kLfCrLfCr + kValid
+        << QStringLiteral("Attenzione: la data 31/2/2024 di inizio intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
         << "txtDataInizio";
     QTest::newRow("start 31/02/2024") << "31/02/2024"
                                       << "06/03/2024" << int(Kind::Notice)
                                       << QStringLiteral(
                                              "Attenzione: la data 31/02/2024 di inizio intervallo non esiste.") +
-                                             msg::kLfCrLfCr + kValid
+                                             QStringLiteral("\n\r\n\r") + kValid
                                       << "txtDataInizio";
     QTest::newRow("end not a date") << "01/03/2024"
                                     << "2024-03-06" << int(Kind::Notice)
                                     << QStringLiteral("Attenzione: la data 2024-03-06 di fine intervallo non esiste.") +
-                                           msg::kLfCrLfCr + kValid
+                                           QStringLiteral("\n\r\n\r") + kValid
                                     << "txtDataFine";
     QTest::newRow("end before start")
         << "06/03/2024"
@@ -144,7 +144,7 @@ void SummaryTest::checks_data() {
         << QStringLiteral(
                "Attenzione: la data di fine intervallo (05/03/2024) non pu\u00f2 essere anteriore a quella di "
                "inizio intervallo (06/03/2024).") +
-               msg::kLfCrLfCr +
+               QStringLiteral("\n\r\n\r") +
                QStringLiteral(
                    "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo "
                    "valido.")

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "common/Messages.h"
 #include "common/ui/AppContext.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "platform/Fonts.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"
@@ -233,7 +233,7 @@ void TrovaProtocolloTest::failingArchiveKeepsCriteria() {
     clickCerca(&w);
     QCOMPARE(f.prompter.count(), 1);
     QCOMPARE(f.prompter.last().kind, FakePrompter::Kind::Notice);
-    QCOMPARE(f.prompter.last().text, msg::kArchiveAccess);
+    QCOMPARE(f.prompter.last().text, expected::kArchiveAccess);
     QVERIFY(child<QWidget>(&w, "panAvvio")->isVisible());
     QVERIFY(child<QWidget>(&w, "panContainer")->isHidden());
     QVERIFY(child<QLabel>(&w, "lblAttendere")->isVisible());
@@ -243,7 +243,7 @@ void TrovaProtocolloTest::failingArchiveKeepsCriteria() {
     f.recordWindow.lblFile()->setText(QStringLiteral("   "));
     clickCerca(&w);
     QCOMPARE(f.prompter.count(), 2);
-    QCOMPARE(f.prompter.last().text, msg::kArchiveAccess);
+    QCOMPARE(f.prompter.last().text, expected::kArchiveAccess);
 }
 
 void TrovaProtocolloTest::missingYearArchiveIsCreated() {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "common/Messages.h"
 #include "otherdocs/AltriWindowFixture.h"
+#include "support/ExpectedTexts.h"
 
 using Kind = FakePrompter::Kind;
 Q_DECLARE_METATYPE(FakePrompter::Kind)
@@ -392,7 +392,7 @@ void TestAltriRecord::duplicateOfStoredRecord() {
     QCOMPARE(QApplication::focusWidget(), f.get("txtDocumento"));
 
     f.click("cmdSalva");
-    QCOMPARE(f.prompter.last().text, msg::kInserted);
+    QCOMPARE(f.prompter.last().text, expected::kInserted);
     QCOMPARE(f.position(), QStringLiteral("2"));
     const QByteArray after = f.archiveBytes();
     QCOMPARE(after.size(), 2 * kRecordSize);

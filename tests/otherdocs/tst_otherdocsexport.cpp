@@ -1,5 +1,9 @@
-// The other-documents export window: the flag column and an empty archive.
+// The other-documents export window: its grid columns, Altri_Documenti.xls
+// byte for byte against a file laid out by hand from the export table, and an
+// empty archive.
 #include <QtTest>
+
+#include <QTableView>
 
 #include "common/RecordGridModel.h"
 #include "common/ui/AppContext.h"
@@ -16,7 +20,9 @@ class OtherDocsExportTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void flagIsExported();
+    void gridColumns_data();
+    void gridColumns();
+    void exportMatchesGolden();
     void emptyArchive();
 
 private:
@@ -39,18 +45,100 @@ void OtherDocsExportTest::init() {
     m_prompter.clear();
 }
 
-void OtherDocsExportTest::flagIsExported() {
+// Header, width and name of every grid column; the row shows the record's
+// trimmed fields, the flag as stored.
+void OtherDocsExportTest::gridColumns_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("width");
+    const QList<std::tuple<const char*, const char*, int>> columns = {
+        {"colNum", "N.", 60},
+        {"colDocumento", "Documento", 300},
+        {"colProtocollo", "Protocollo n.", 160},
+        {"colProduttore", "Produttore", 250},
+        {"colIndirizzoPro", "Indirizzo produttore", 300},
+        {"colDataPro", "Data produzione", 180},
+        {"colDestinatario", "Destinatario", 250},
+        {"colIndirizzoDes", "Indirizzo destinatario", 300},
+        {"colDataDes", "Data ricezione", 180},
+        {"colOggetto", "Oggetto", 350},
+        {"colTipo", "Tipo documento", 250},
+        {"colClassificazione", "Classificazione", 250},
+        {"colFascicolo", "Fascicolo contenitore", 250},
+        {"colFormato", "Formato", 200},
+        {"colPagine", "N. pagine", 180},
+        {"colAllegati", "Allegati", 300},
+        {"colRiferimenti", "Riferimenti", 300},
+        {"colLivello", "Livello di riservatezza", 250},
+        {"colSoftware", "Software di produzione", 250},
+        {"colLuogo", "Luogo conservazione", 250},
+        {"colSoggetti", "Soggetti citati nel documento", 300},
+        {"colNote", "Note", 300},
+        {"colDaCompletare", "Da completare", 120},
+    };
+    for (int c = 0; c < columns.size(); ++c) {
+        const auto& [name, header, width] = columns[c];
+        QTest::newRow(name) << c << QString::fromLatin1(name) << QString::fromLatin1(header) << width;
+    }
+}
+
+void OtherDocsExportTest::gridColumns() {
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, header);
+    QFETCH(int, width);
+    TfrmExpAltri w(m_ctx);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    RecordGridModel* grid = w.grid();
+    QCOMPARE(grid->columnCount(), 23);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
+    QCOMPARE(w.findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
+}
+
+void OtherDocsExportTest::exportMatchesGolden() {
     fixtures::appendRecords(m_ctx.path(QStringLiteral("Altri_Documenti.pro")), otherDocsRegister(),
-                            {{{"Documento", "Verbale"}, {"DaCompletare", QStringLiteral("S\u00ec")}},
-                             {{"Documento", "Lettera"}, {"DaCompletare", "No"}}});
+                            {{{"Documento", "Verbale di assemblea"},
+                              {"Protocollo", "12/2024"},
+                              {"Produttore", "Condominio Aurora"},
+                              {"IndirizzoPro", "Via Roma 1, Torino"},
+                              {"DataPro", "05/03/2024"},
+                              {"Destinatario", "Mario Rossi"},
+                              {"IndirizzoDes", "Via Po 2, Torino"},
+                              {"DataDes", "07/03/2024"},
+                              {"Oggetto", "Bilancio <2024> & riparto"},
+                              {"Tipo", "Verbale"},
+                              {"Classificazione", "Condominio"},
+                              {"Fascicolo", "Assemblee 2024"},
+                              {"Formato", "A4"},
+                              {"Pagine", "3"},
+                              {"Allegati", "Rendiconto"},
+                              {"Riferimenti", "Prot. \"7\""},
+                              {"Livello", "Riservato"},
+                              {"Software", "LibreOffice"},
+                              {"Luogo", "Armadio 1"},
+                              {"Soggetti", "Amministratore"},
+                              {"Note", QStringLiteral("Da firmare, perch\u00e9 incompleto")},
+                              {"Copia", "/home/a/verbale.pdf"},
+                              {"DaCompletare", QStringLiteral("S\u00ec")},
+                              {"File01", "/home/a/rendiconto.pdf"},
+                              {"Desc01", "rendiconto"}},
+                             {{"Documento", "Lettera"},
+                              {"Produttore", "Studio Bianchi"},
+                              {"DataPro", "01/02/2024"},
+                              {"Pagine", "007"},
+                              {"DaCompletare", "No"}}});
     TfrmExpAltri w(m_ctx);
     exportNow(w);
+    QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio altri documenti in Microsoft Excel"));
     QCOMPARE(w.grid()->columnCount(), 23);
-    const QByteArray file = exported();
-    QVERIFY(file.contains("<x:Name>Diror Ozizizeve</x:Name>"));
-    QVERIFY(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=120>Da completare</td></tr>"));
-    QVERIFY(file.contains(kCellOpen + "S\xec</td></tr><tr>" + kCellOpen + "Lettera</td>"));
-    QVERIFY(file.endsWith(kCellOpen + "No</td></tr></table></body></html>"));
+    QCOMPARE(w.grid()->rowCount(), 2);
+    QCOMPARE(m_prompter.opened, QStringList{m_ctx.path(QStringLiteral("Altri_Documenti.xls"))});
+    const QByteArray golden = fixtures::readFile(QFINDTESTDATA("Altri_Documenti_golden.xls"));
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(exported(), golden);
 }
 
 void OtherDocsExportTest::emptyArchive() {

@@ -18,6 +18,8 @@
 #include <QThread>
 #include <memory>
 
+#include <xcb/xcb.h>
+
 class XSession {
 public:
     explicit XSession(int overallMs) : m_deadline(overallMs) {}
@@ -201,6 +203,37 @@ public:
         if (!focus(id)) return false;
         xdo(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
             keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        return true;
+    }
+
+    // Asks the window to close as a window manager does when the user
+    // clicks its close button: the WM_DELETE_WINDOW client message.
+    bool closeRequest(const QString& id) {
+        bool ok = false;
+        const xcb_window_t window = id.toUInt(&ok);
+        if (!ok) return fail(QStringLiteral("no window id ") + id);
+        xcb_connection_t* c = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return fail(QStringLiteral("no connection to the display for a close request"));
+        }
+        auto atom = [c](const char* name) {
+            xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+            free(r);
+            return a;
+        };
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(c);
+        xcb_disconnect(c);
         return true;
     }
 

@@ -2,7 +2,9 @@
 // file copied into a fresh program folder, started on a virtual display and
 // driven with the pointer and the keyboard through the login, the launcher,
 // a saved record, a search and its load-back in each register, and the mail
-// export; then closed. The files it leaves are checked byte for byte.
+// export; then closed. The files it leaves are checked byte for byte. Two
+// short sessions more see the program end from the login's "Esci" and from
+// closing the launcher as a window manager does.
 //
 // Where to click is not written down here: the same window classes are built
 // in this process, sized like the real windows, and asked where their
@@ -12,8 +14,6 @@
 
 #include "XSession.h"
 #include "common/Record.h"
-#include "common/RecordGridModel.h"
-#include "common/SpreadsheetWriter.h"
 #include "common/ui/AppContext.h"
 #include "deeds/TfrmAtti.h"
 #include "deeds/TfrmTrovaAtti.h"
@@ -24,6 +24,8 @@
 #include "otherdocs/TfrmAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "shell/Launcher.h"
+#include "shell/LoginWindow.h"
+#include "shell/PasswordChangeWindow.h"
 #include "shell/dialogs/DatePicker.h"
 #include "support/FakePrompter.h"
 
@@ -42,12 +44,14 @@ struct Twins {
     QTemporaryDir dir;
     FakePrompter prompter;
     AppContext ctx;
-    std::unique_ptr<QWidget> launcher, year, mail, deeds, other, mailSearch, deedsSearch, otherSearch, mailExport,
-        picker;
+    std::unique_ptr<QWidget> login, change, launcher, year, mail, deeds, other, mailSearch, deedsSearch, otherSearch,
+        mailExport, picker;
 
     Twins() {
         ctx.programFolder = dir.path();
         ctx.prompter = &prompter;
+        login = std::make_unique<TfrmPassword>(ctx);
+        change = std::make_unique<TfrmCambiaPassword>(ctx);
         launcher = std::make_unique<TfrmAvvio>(ctx);
         year = std::make_unique<TfrmMenuProtocollo>(ctx);
         mail = std::make_unique<TfrmProtocollo>(ctx);
@@ -147,47 +151,125 @@ QByteArray expectedRecord(const RegisterDescription& reg, const QHash<QString, Q
     return r.bytes();
 }
 
+QStringList filesIn(const QString& folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
+
+// A fresh program folder holding the built program and its password file.
+struct Installation {
+    QTemporaryDir folder;
+    QString exe;
+    QByteArray passwordBytes;
+
+    // Empty when installed, else what is missing.
+    QString install() {
+        const QString buildDir = qEnvironmentVariable("TESSARIN_BUILD_DIR");
+        const QString executable = QDir(buildDir).filePath(QStringLiteral("Corvamo"));
+        const QString passwordFile = QDir(buildDir).filePath(QStringLiteral("unins000.dll"));
+        if (!QFileInfo(executable).isExecutable()) return executable;
+        if (!QFileInfo(passwordFile).isFile()) return passwordFile;
+        if (!folder.isValid()) return QStringLiteral("a temporary folder");
+        exe = folder.filePath(QStringLiteral("Corvamo"));
+        if (!QFile::copy(executable, exe) ||
+            !QFile::copy(passwordFile, folder.filePath(QStringLiteral("unins000.dll"))))
+            return QStringLiteral("copies in ") + folder.path();
+        passwordBytes = fileBytes(passwordFile);
+        return QString();
+    }
+};
+
 }  // namespace
 
 class WholeProgramTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void userSession();
+    void loginExitEndsProgram();
+    void closingLauncherEndsProgram();
 };
 
-void WholeProgramTest::userSession() {
+void WholeProgramTest::init() {
     for (const char* tool : {"Xvfb", "xdotool"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(tool)));
-    const QString buildDir = qEnvironmentVariable("TESSARIN_BUILD_DIR");
-    const QString executable = QDir(buildDir).filePath(QStringLiteral("Corvamo"));
-    const QString passwordFile = QDir(buildDir).filePath(QStringLiteral("unins000.dll"));
-    QVERIFY2(QFileInfo(executable).isExecutable(), qPrintable(executable));
-    QVERIFY2(QFileInfo(passwordFile).isFile(), qPrintable(passwordFile));
+}
 
-    QTemporaryDir program;
-    QVERIFY(program.isValid());
-    const QString exe = program.filePath(QStringLiteral("Corvamo"));
-    QVERIFY(QFile::copy(executable, exe));
-    QVERIFY(QFile::copy(passwordFile, program.filePath(QStringLiteral("unins000.dll"))));
-    const QByteArray passwordBytes = fileBytes(passwordFile);
+#define STEP(what, ok)                                                                                       \
+    do {                                                                                                     \
+        if (!(ok))                                                                                           \
+            QFAIL(qPrintable(QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5") \
+                                 .arg(QString::fromLatin1(what), x.error(), x.shownWindows(),                \
+                                      x.programOutput().right(2000), x.displayOutput().right(1000))));       \
+    } while (false)
+
+// "Esci" of the login window ends the program, also after the password-change
+// window was opened and closed; nothing was written but the two archives that
+// start-up creates.
+void WholeProgramTest::loginExitEndsProgram() {
+    Installation installed;
+    const QString missing = installed.install();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    Twins twins;
+    XSession x(60000);
+    User user(x, twins);
+    STEP("display", x.startDisplay());
+    STEP("start", x.startProgram(installed.exe, installed.folder.path()));
+    const QString loginCaption = QStringLiteral(" Tessarin - Accesso al programma");
+    QString login = x.waitWindow(loginCaption, 40000);
+    STEP("login window", !login.isEmpty());
+    STEP("Cambia Password", user.click(login, twins.login.get(), QStringLiteral("btnCambiaPassword")));
+    const QString change = x.waitWindow(QStringLiteral(" Modifica Password"));
+    STEP("password change window", !change.isEmpty());
+    STEP("Chiudi", user.click(change, twins.change.get(), QStringLiteral("cmdEsci")));
+    STEP("change window closed", x.waitGone(change, QStringLiteral("password change window")));
+    login = x.waitWindow(loginCaption);
+    STEP("login window again", !login.isEmpty());
+    STEP("Esci", user.click(login, twins.login.get(), QStringLiteral("cmdEsci")));
+    int exitCode = -1;
+    STEP("program end", x.waitProgramEnd(20000, &exitCode));
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(filesIn(installed.folder.path()),
+             (QStringList{QStringLiteral("Altri_Documenti.pro"), QStringLiteral("Atti.pro"), QStringLiteral("Corvamo"),
+                          QStringLiteral("unins000.dll")}));
+    QVERIFY(fileBytes(installed.folder.filePath(QStringLiteral("unins000.dll"))) == installed.passwordBytes);
+}
+
+// Closing the launcher through the window manager's close button ends the
+// program.
+void WholeProgramTest::closingLauncherEndsProgram() {
+    Installation installed;
+    const QString missing = installed.install();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    XSession x(60000);
+    STEP("display", x.startDisplay());
+    STEP("start", x.startProgram(installed.exe, installed.folder.path()));
+    const QString login = x.waitWindow(QStringLiteral(" Tessarin - Accesso al programma"), 40000);
+    STEP("login window", !login.isEmpty());
+    STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
+    const QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
+    STEP("launcher", !launcher.isEmpty() && x.waitGone(login, QStringLiteral("login")));
+    STEP("close request", x.closeRequest(launcher));
+    int exitCode = -1;
+    STEP("program end", x.waitProgramEnd(20000, &exitCode));
+    QCOMPARE(exitCode, 0);
+}
+
+void WholeProgramTest::userSession() {
+    Installation installed;
+    const QString missing = installed.install();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QTemporaryDir& program = installed.folder;
+    const QString exe = installed.exe;
+    const QByteArray passwordBytes = installed.passwordBytes;
     const QString dayAtStart = today();
     const QString year = QString::number(QDate::currentDate().year());
 
     Twins twins;
     XSession x(kOverallMs);
     User user(x, twins);
-    auto fail = [&](const char* step) {
-        return QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5")
-            .arg(QString::fromLatin1(step), x.error(), x.shownWindows(), x.programOutput().right(2000),
-                 x.displayOutput().right(1000));
-    };
-    // The failure text asks the display, so it is built only on a failure.
-#define STEP(what, ok)                            \
-    do {                                          \
-        if (!(ok)) QFAIL(qPrintable(fail(what))); \
-    } while (false)
-
     STEP("display", x.startDisplay());
     STEP("start", x.startProgram(exe, program.path()));
 
@@ -217,12 +299,13 @@ void WholeProgramTest::userSession() {
     STEP("office", user.typeInto(mail, m, QStringLiteral("txtUfficio"), QStringLiteral("Segreteria")));
     STEP("kind", user.click(mail, m, QStringLiteral("optEntrata"), 1, QPoint(8, 11)));
     STEP("mail save", user.save(mail, m));
-    STEP("mail search", user.searchAndLoadBack(mail, twins.mailSearch.get(), mailRegister().searchCaption));
+    STEP("mail search",
+         user.searchAndLoadBack(mail, twins.mailSearch.get(), QStringLiteral(" Trova documenti protocollati")));
     STEP("mail save again", user.save(mail, m));
 
     // The export: both questions, Yes to export, No to opening the file.
     STEP("export window", user.click(mail, m, QStringLiteral("cmdEsporta")));
-    const QString exportWindow = x.waitWindow(mailRegister().exportCaption);
+    const QString exportWindow = x.waitWindow(QStringLiteral(" Esporta Corvamo in Microsoft Excel"));
     STEP("export window shown", !exportWindow.isEmpty());
     STEP("export", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsporta")));
     STEP("export: yes", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return")));
@@ -243,7 +326,8 @@ void WholeProgramTest::userSession() {
     STEP("signing date", user.pickToday(deeds, d, QStringLiteral("txtDataSti")));
     STEP("first signatory", user.typeInto(deeds, d, QStringLiteral("txtPrimo"), QStringLiteral("Mario Rossi")));
     STEP("deeds save", user.save(deeds, d));
-    STEP("deeds search", user.searchAndLoadBack(deeds, twins.deedsSearch.get(), deedsRegister().searchCaption));
+    STEP("deeds search",
+         user.searchAndLoadBack(deeds, twins.deedsSearch.get(), QStringLiteral(" Trova atti e scritture in archivio")));
     STEP("deeds save again", user.save(deeds, d));
     launcher = user.leave(deeds, d, deedsCaption);
     STEP("back from deeds", !launcher.isEmpty());
@@ -259,7 +343,8 @@ void WholeProgramTest::userSession() {
     STEP("producer", user.typeInto(other, o, QStringLiteral("txtProduttore"), QStringLiteral("Condominio Aurora")));
     STEP("production date", user.pickToday(other, o, QStringLiteral("txtDataPro")));
     STEP("other save", user.save(other, o));
-    STEP("other search", user.searchAndLoadBack(other, twins.otherSearch.get(), otherDocsRegister().searchCaption));
+    STEP("other search",
+         user.searchAndLoadBack(other, twins.otherSearch.get(), QStringLiteral(" Trova documenti in archivio")));
     STEP("other save again", user.save(other, o));
     launcher = user.leave(other, o, otherCaption);
     STEP("back from other", !launcher.isEmpty());
@@ -269,12 +354,10 @@ void WholeProgramTest::userSession() {
     int exitCode = -1;
     STEP("program end", x.waitProgramEnd(20000, &exitCode));
     QCOMPARE(exitCode, 0);
-#undef STEP
 
     // What the session left in the program folder, and nothing else.
     const QString archive = year + QStringLiteral(".prt");
-    QStringList files = QDir(program.path()).entryList(QDir::Files | QDir::Hidden);
-    files.sort();
+    const QStringList files = filesIn(program.path());
     QStringList expectedFiles = {QStringLiteral("Altri_Documenti.pro"),
                                  QStringLiteral("Atti.pro"),
                                  QStringLiteral("Brenvale.ini"),
@@ -302,24 +385,29 @@ void WholeProgramTest::userSession() {
     QVERIFY(deedsBytes == expectedRecord(deedsRegister(), {{"Atto", "Contratto di locazione"},
                                                            {"DataSti", day},
                                                            {"Primo", "Mario Rossi"},
-                                                           {deedsRegister().flagField()->name, "No"}}));
+                                                           {"DaRegistrare", "No"}}));
     const QByteArray otherBytes = fileBytes(program.filePath(QStringLiteral("Altri_Documenti.pro")));
     QCOMPARE(otherBytes.size(), 3991);
     QVERIFY(otherBytes == expectedRecord(otherDocsRegister(), {{"Documento", "Verbale di assemblea"},
                                                                {"Produttore", "Condominio Aurora"},
                                                                {"DataPro", day},
-                                                               {otherDocsRegister().flagField()->name, "No"}}));
+                                                               {"DaCompletare", "No"}}));
 
-    // The export holds the archive's one record, as the writer lays it out.
-    RecordGridModel grid(mailRegister());
-    grid.fillFromArchive(program.filePath(archive));
-    QCOMPARE(grid.rowCount(), 1);
-    const spreadsheet::Writer writer(mailRegister().sheetName, grid.exportColumns());
-    const QByteArray exported = fileBytes(program.filePath(QStringLiteral("Protocollo.xls")));
-    QVERIFY(exported == writer.content(grid.rowCount(), grid.exportCells()));
-    QVERIFY(exported.contains("Richiesta di proroga"));
-    QVERIFY(exported.contains("Corrispondenza"));
+    // The export holds the archive's one record under the header row of the
+    // mail export's golden file.
+    const QByteArray golden = fileBytes(QFINDTESTDATA("../mail/Protocollo_golden.xls"));
+    const QByteArray cell = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+    QByteArray row = "<tr>";
+    for (const QByteArray& value :
+         QList<QByteArray>{"1", "In entrata", day.toLatin1(), "Segreteria", "", "Corrispondenza", "",
+                           "Richiesta di proroga", "", "", "", "", "", "", "", "", "", ""})
+        row += cell + value + "</td>";
+    row += "</tr>";
+    QCOMPARE(fileBytes(program.filePath(QStringLiteral("Protocollo.xls"))),
+             golden.left(golden.indexOf("</tr>") + 5) + row + "</table></body></html>");
 }
+
+#undef STEP
 
 QTEST_MAIN(WholeProgramTest)
 #include "tst_wholeprogram.moc"

@@ -4,20 +4,12 @@
 
 #include "BuildSettings.h"
 #include "shell/core/Crypt.h"
+#include "support/ReferenceCipher.h"
 
 namespace {
 
-// Reference: x = code XOR high byte of K, written as two upper-case hex
-// digits; K advances with x.
 QString referenceEncipher(const QString& plain, quint32 start, quint32 multiplier, quint32 addend) {
-    quint32 k = start;
-    QString out;
-    for (QChar c : plain) {
-        const quint32 x = (c.unicode() ^ (k >> 8)) & 0xFF;
-        out += QString::asprintf("%02X", x);
-        k = ((x + k) * multiplier + addend) % 65536;
-    }
-    return out;
+    return reference::encipher(plain, start, multiplier, addend);
 }
 
 const TCrypt::Key kFixed{23063, 40503, 15467};

@@ -7,13 +7,13 @@
 #include "common/ui/PictureButton.h"
 #include "shell/AboutWindows.h"
 #include "shell/Launcher.h"
-#include "shell/core/Crypt.h"
 #include "shell/core/HelpTopic.h"
 #include "shell/core/MailLink.h"
 #include "shell/core/Maker.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/LinkText.h"
+#include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 
@@ -51,6 +51,8 @@ private slots:
     void appPicturesOpenTheirApp_data();
     void appPicturesOpenTheirApp();
     void missingAppDoesNothing();
+    void endsTheProgram_data();
+    void endsTheProgram();
     void webStripOpensTheSite();
     void helpTopic();
     void helpViewerLink();
@@ -60,6 +62,27 @@ private slots:
     void percentEncoding_data();
     void percentEncoding();
 };
+
+// The exit picture and closing the window both end the program.
+void LauncherTest::endsTheProgram_data() {
+    QTest::addColumn<bool>("byPicture");
+    QTest::newRow("exit picture") << true;
+    QTest::newRow("closing the window") << false;
+}
+
+void LauncherTest::endsTheProgram() {
+    QFETCH(bool, byPicture);
+    Run r;
+    r.launcher->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.launcher.get()));
+    QVERIFY(fixtures::endsTheProgram([&] {
+        if (byPicture)
+            click(r.picture(QStringLiteral("imgEsci")));
+        else
+            r.launcher->close();
+    }));
+    QCOMPARE(r.fake.count(), 0);
+}
 
 void LauncherTest::design() {
     Run r;
@@ -163,7 +186,7 @@ void LauncherTest::helpTopic() {
     QVERIFY(paragraphs[2].contains(QLatin1String("Corvamo")));
     QVERIFY(paragraphs[10].contains(QLatin1String("Rere z Adiriridu")));
     QVERIFY(paragraphs[20].contains(QLatin1String("Diror Ozizizeve")));
-    QVERIFY(paragraphs[32].contains(QLatin1Char('"') + TCrypt::defaultPassword() + QLatin1Char('"')));
+    QVERIFY(paragraphs[32].contains(QStringLiteral("\"brimscorefolds\"")));
     QVERIFY(r.launcher->isVisible());
 }
 

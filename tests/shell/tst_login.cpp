@@ -9,9 +9,10 @@
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
-#include "shell/core/Crypt.h"
-#include "shell/core/Password.h"
+#include "support/EndsProgram.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "support/ReferenceCipher.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ private slots:
     void loginFileFailures();
     void deliveredPasswordFileAcceptsDefault();
     void loginOkEnabling();
-    void exitClosesLogin();
+    void exitEndsTheProgram();
 
     void changeSucceeds_data();
     void changeSucceeds();
@@ -109,8 +110,7 @@ void LoginTest::designTexts() {
     QCOMPARE(text(s.login, "lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"));
     QCOMPARE(text(s.login, "lblRigo02"), QStringLiteral("con una password di propria scelta."));
     QCOMPARE(text(s.login, "lblRigo03"), QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
-    QCOMPARE(text(s.login, "lblRigo04"), QStringLiteral("usare la password \"") + TCrypt::defaultPassword() +
-                                             QStringLiteral("\" (senza le virgolette)."));
+    QCOMPARE(text(s.login, "lblRigo04"), QStringLiteral("usare la password \"brimscorefolds\" (senza le virgolette)."));
     QCOMPARE(text(s.login, "lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
     QCOMPARE(s.in<QLabel>(s.login, "lblRigo04")->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
     QCOMPARE(s.txtPassword()->echoMode(), QLineEdit::Password);
@@ -134,17 +134,17 @@ void LoginTest::loginOutcome_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("viaReturn");
     QTest::addColumn<bool>("accepted");
-    const QString standard = TCrypt::Encripta(QStringLiteral("BRIMSCOREFOLDS"));
+    const QString standard = reference::encipher(QStringLiteral("BRIMSCOREFOLDS"));
     QTest::newRow("as delivered") << standard << "brimscorefolds" << false << true;
     QTest::newRow("upper case, Return") << standard << "BRIMSCOREFOLDS" << true << true;
     QTest::newRow("mixed case, blanks around") << standard << "   BrimScoreFOLDS  " << false << true;
     QTest::newRow("one letter short") << standard << "brimscorefold" << false << false;
     QTest::newRow("wrong, Return") << standard << "x" << true << false;
-    QTest::newRow("blank inside counts") << TCrypt::Encripta(QStringLiteral("LA MIA")) << "lamia" << false << false;
-    const QString citta = TCrypt::Encripta(QStringLiteral("CITT\u00e0"));
+    QTest::newRow("blank inside counts") << reference::encipher(QStringLiteral("LA MIA")) << "lamia" << false << false;
+    const QString citta = reference::encipher(QStringLiteral("CITT\u00e0"));
     QTest::newRow("accent, same case") << citta << QStringLiteral("citt\u00e0") << false << true;
     QTest::newRow("accent, other case") << citta << QStringLiteral("CITT\u00c0") << false << false;
-    QTest::newRow("odd digit ignored") << TCrypt::Encripta(QStringLiteral("ABC")) + QLatin1Char('E') << "abc" << true
+    QTest::newRow("odd digit ignored") << reference::encipher(QStringLiteral("ABC")) + QLatin1Char('E') << "abc" << true
                                        << true;
 }
 
@@ -187,12 +187,12 @@ void LoginTest::loginFileFailures_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("fieldEmptied");
-    QTest::newRow("missing file") << "none" << int(FakePrompter::Kind::Warning) << password::kWrong << true;
-    QTest::newRow("missing key") << "nokey" << int(FakePrompter::Kind::Warning) << password::kWrong << true;
-    QTest::newRow("value not hexadecimal") << "corrupt" << int(FakePrompter::Kind::Notice) << password::kReadError
-                                           << false;
-    QTest::newRow("directory of that name") << "directory" << int(FakePrompter::Kind::Notice) << password::kReadError
-                                            << false;
+    QTest::newRow("missing file") << "none" << int(FakePrompter::Kind::Warning) << expected::kPasswordWrong << true;
+    QTest::newRow("missing key") << "nokey" << int(FakePrompter::Kind::Warning) << expected::kPasswordWrong << true;
+    QTest::newRow("value not hexadecimal")
+        << "corrupt" << int(FakePrompter::Kind::Notice) << expected::kPasswordReadError << false;
+    QTest::newRow("directory of that name")
+        << "directory" << int(FakePrompter::Kind::Notice) << expected::kPasswordReadError << false;
 }
 
 void LoginTest::loginFileFailures() {
@@ -223,17 +223,17 @@ void LoginTest::loginFileFailures() {
     QCOMPARE(readAll(s.file()), before);  // never created, never rewritten
 }
 
+// The password file built beside the program is the installation's: the
+// default password, upper-cased and enciphered, and nothing else.
 void LoginTest::deliveredPasswordFileAcceptsDefault() {
     const QString build = qEnvironmentVariable("TESSARIN_BUILD_DIR");
-    if (build.isEmpty() || !QFileInfo::exists(build + QStringLiteral("/unins000.dll")))
-        QSKIP("no password file beside a built program");
+    QVERIFY2(!build.isEmpty(), "TESSARIN_BUILD_DIR is not set");
+    QVERIFY2(QFileInfo::exists(build + QStringLiteral("/unins000.dll")), "no password file beside the built program");
     Shell s;
     QVERIFY(QFile::copy(build + QStringLiteral("/unins000.dll"), s.file()));
-    const QByteArray delivered = readAll(s.file());
-    if (delivered != fileBytes(TCrypt::Encripta(TCrypt::normalize(TCrypt::defaultPassword()))))
-        QSKIP("the build folder's password file was changed since it was delivered");
+    QCOMPARE(readAll(s.file()), fileBytes(reference::encipher(QStringLiteral("BRIMSCOREFOLDS"))));
     QVERIFY(s.showLogin());
-    typeText(s.txtPassword(), TCrypt::defaultPassword());
+    typeText(s.txtPassword(), QStringLiteral("brimscorefolds"));
     QTest::keyClick(s.txtPassword(), Qt::Key_Enter);
     QCOMPARE(s.fake.count(), 0);
     QVERIFY(s.launcher->isVisible());
@@ -256,12 +256,18 @@ void LoginTest::loginOkEnabling() {
     for (QPushButton* b : s.login->findChildren<QPushButton*>()) QVERIFY(!b->autoDefault() && !b->isDefault());
 }
 
-void LoginTest::exitClosesLogin() {
+// "Esci" closes the login window and ends the program, also after the
+// password-change window was opened and closed.
+void LoginTest::exitEndsTheProgram() {
     Shell s;
-    QVERIFY(s.showLogin());
-    QTest::mouseClick(s.in<QPushButton>(s.login, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(s.openChange());
+    QTest::mouseClick(s.in<QPushButton>(s.change, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(s.login->isVisible());
+    QVERIFY(
+        fixtures::endsTheProgram([&] { QTest::mouseClick(s.in<QPushButton>(s.login, "cmdEsci"), Qt::LeftButton); }));
     QVERIFY(!s.login->isVisible());
     QVERIFY(!s.launcher->isVisible());
+    QVERIFY(!s.change->isVisible());
 }
 
 void LoginTest::changeSucceeds_data() {
@@ -282,7 +288,7 @@ void LoginTest::changeSucceeds() {
     QFETCH(QString, conf);
     QFETCH(QString, stored);
     Shell s;
-    s.store(TCrypt::Encripta(QStringLiteral("BRIMSCOREFOLDS")));
+    s.store(reference::encipher(QStringLiteral("BRIMSCOREFOLDS")));
     QVERIFY(s.openChange());
     typeText(s.old(), old);
     typeText(s.neu(), neu);
@@ -293,7 +299,7 @@ void LoginTest::changeSucceeds() {
     QCOMPARE(s.fake.count(), 1);
     QCOMPARE(s.fake.last().kind, FakePrompter::Kind::Notice);
     QCOMPARE(s.fake.last().text, QStringLiteral("Modifica della password completata con successo."));
-    QCOMPARE(readAll(s.file()), fileBytes(TCrypt::Encripta(stored)));
+    QCOMPARE(readAll(s.file()), fileBytes(reference::encipher(stored)));
     // The window closed and handed back to an empty login.
     QVERIFY(!s.change->isVisible());
     QVERIFY(s.login->isVisible());
@@ -317,18 +323,26 @@ void LoginTest::changeRefused_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("emptied");  // which fields were emptied
     const QString ok = QStringLiteral("brimscorefolds");
-    QTest::newRow("old password wrong") << "file" << "nope" << "abc" << "abc" << password::kOldWrong << "old";
-    QTest::newRow("old wrong is checked first") << "file" << "nope" << "abc" << "xyz" << password::kOldWrong << "old";
-    QTest::newRow("confirmation differs in case") << "file" << ok << "Segreto" << "segreto" << password::kNotConfirmed
-                                                  << "new";
-    QTest::newRow("missing file") << "none" << ok << "abc" << "abc" << password::kOldWrong << "old";
-    QTest::newRow("stored value not hexadecimal") << "corrupt" << ok << "abc" << "abc" << password::kChangeError
-                                                  << "";
-    QTest::newRow("directory of that name") << "directory" << ok << "abc" << "abc" << password::kChangeError << "";
+    QTest::newRow("old password wrong") << "file"
+                                        << "nope"
+                                        << "abc"
+                                        << "abc" << expected::kOldPasswordWrong << "old";
+    QTest::newRow("old wrong is checked first") << "file"
+                                                << "nope"
+                                                << "abc"
+                                                << "xyz" << expected::kOldPasswordWrong << "old";
+    QTest::newRow("confirmation differs in case") << "file" << ok << "Segreto"
+                                                  << "segreto" << expected::kNotConfirmed << "new";
+    QTest::newRow("missing file") << "none" << ok << "abc"
+                                  << "abc" << expected::kOldPasswordWrong << "old";
+    QTest::newRow("stored value not hexadecimal") << "corrupt" << ok << "abc"
+                                                  << "abc" << expected::kChangeError << "";
+    QTest::newRow("directory of that name") << "directory" << ok << "abc"
+                                            << "abc" << expected::kChangeError << "";
     const QString tooLong(256, QLatin1Char('k'));
-    QTest::newRow("new longer than 255") << "file" << ok << tooLong << tooLong << password::kChangeError << "";
-    QTest::newRow("character above U+00FF") << "file" << ok << QStringLiteral("pass\u20ac")
-                                            << QStringLiteral("pass\u20ac") << password::kChangeError << "";
+    QTest::newRow("new longer than 255") << "file" << ok << tooLong << tooLong << expected::kChangeError << "";
+    QTest::newRow("character above U+00FF")
+        << "file" << ok << QStringLiteral("pass\u20ac") << QStringLiteral("pass\u20ac") << expected::kChangeError << "";
 }
 
 void LoginTest::changeRefused() {
@@ -339,7 +353,7 @@ void LoginTest::changeRefused() {
     QFETCH(QString, message);
     QFETCH(QString, emptied);
     Shell s;
-    if (setup == QLatin1String("file")) s.store(TCrypt::Encripta(QStringLiteral("BRIMSCOREFOLDS")));
+    if (setup == QLatin1String("file")) s.store(reference::encipher(QStringLiteral("BRIMSCOREFOLDS")));
     if (setup == QLatin1String("corrupt")) s.store(QStringLiteral("12QQ"));
     if (setup == QLatin1String("directory")) QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("unins000.dll")));
     const QByteArray before = readAll(s.file());

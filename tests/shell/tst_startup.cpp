@@ -1,5 +1,6 @@
-// Start-up: the window table's fixed order, and a start in an empty program
-// folder showing the login window alone.
+// Start-up: the 27 windows in their fixed order, and a start in an empty
+// program folder showing the login window alone and leaving the two
+// archives that the to-do lists create.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -15,20 +16,38 @@ private slots:
     void loginIsTheOnlyVisibleWindow();
 };
 
+namespace {
+// The 27 windows in their order of creation: login, launcher, then the others
+// alphabetically by class name.
+const QStringList kClasses = {
+    "TfrmPassword",       "TfrmAvvio",          "TfrmAllegaCartella",
+    "TfrmAltri",          "TfrmAtti",           "TfrmCalendario",
+    "TfrmCambiaPassword", "TfrmCodFisc",        "TfrmDaCompletare",
+    "TfrmDaRegistrare",   "TfrmExpAltri",       "TfrmExpAtti",
+    "TfrmExpProtocollo",  "TfrmGuida",          "TfrmInfo",
+    "TfrmMenuProtocollo", "TfrmNumerazione",    "TfrmPartitaIva",
+    "TfrmProtocollo",     "TfrmRiepProtocollo", "TfrmSplash",
+    "TfrmStampaAltri",    "TfrmStampaAtto",     "TfrmStampaProtocollo",
+    "TfrmTrovaAltri",     "TfrmTrovaAtti",      "TfrmTrovaProtocollo",
+};
+const QStringList kInstances = {
+    "frmPassword",       "frmAvvio",          "frmAllegaCartella",
+    "frmAltri",          "frmAtti",           "frmCalendario",
+    "frmCambiaPassword", "frmCodFisc",        "frmDaCompletare",
+    "frmDaRegistrare",   "frmExpAltri",       "frmExpAtti",
+    "frmExpProtocollo",  "frmGuida",          "frmInfo",
+    "frmMenuProtocollo", "frmNumerazione",    "frmPartitaIva",
+    "frmProtocollo",     "frmRiepProtocollo", "frmSplash",
+    "frmStampaAltri",    "frmStampaAtto",     "frmStampaProtocollo",
+    "frmTrovaAltri",     "frmTrovaAtti",      "frmTrovaProtocollo",
+};
+}  // namespace
+
 void StartupTest::tableOrder() {
-    const QVector<WindowEntry>& table = windowTable();
-    QVERIFY(table.size() >= 2);
-    QCOMPARE(table[0].className, QStringLiteral("TfrmPassword"));
-    QCOMPARE(table[1].className, QStringLiteral("TfrmAvvio"));
-    QStringList rest;
-    for (int i = 2; i < table.size(); ++i) rest << table[i].className;
-    QStringList sorted = rest;
-    sorted.sort(Qt::CaseSensitive);
-    QCOMPARE(rest, sorted);
-    for (const WindowEntry& e : table) QCOMPARE(e.instanceName, e.className.mid(1));
-    for (const char* shell : {"TfrmAllegaCartella", "TfrmCalendario", "TfrmCambiaPassword", "TfrmGuida", "TfrmInfo",
-                              "TfrmSplash"})
-        QVERIFY2(rest.contains(QLatin1String(shell)), shell);
+    QStringList classes, instances;
+    for (const WindowEntry& e : windowTable()) classes << e.className, instances << e.instanceName;
+    QCOMPARE(classes, kClasses);
+    QCOMPARE(instances, kInstances);
 }
 
 void StartupTest::loginIsTheOnlyVisibleWindow() {
@@ -39,10 +58,19 @@ void StartupTest::loginIsTheOnlyVisibleWindow() {
     ctx.prompter = &fake;
     createWindows(ctx);
 
-    QStringList expectedOrder;
-    for (const WindowEntry& e : windowTable()) expectedOrder << e.instanceName;
-    QCOMPARE(ctx.windows.creationOrder(), expectedOrder);
-    QVERIFY(qobject_cast<TfrmPassword*>(ctx.windows.window(QStringLiteral("frmPassword"))));
+    QCOMPARE(ctx.windows.creationOrder(), kInstances);
+    for (int i = 0; i < kInstances.size(); ++i) {
+        QWidget* w = ctx.windows.window(kInstances[i]);
+        QVERIFY2(w, qPrintable(kInstances[i]));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kClasses[i]);
+        QCOMPARE(w->objectName(), kInstances[i]);
+    }
+    // Creating the two to-do lists leaves both archives in the program folder.
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, (QStringList{QStringLiteral("Altri_Documenti.pro"), QStringLiteral("Atti.pro")}));
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("Atti.pro"))).size(), 0);
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("Altri_Documenti.pro"))).size(), 0);
 
     QStringList visible;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -50,7 +78,7 @@ void StartupTest::loginIsTheOnlyVisibleWindow() {
     QCOMPARE(visible, QStringList{QStringLiteral("frmPassword")});
     QCOMPARE(fake.count(), 0);
 
-    for (const QString& name : expectedOrder) delete ctx.windows.window(name);
+    for (const QString& name : kInstances) delete ctx.windows.window(name);
 }
 
 QTEST_MAIN(StartupTest)

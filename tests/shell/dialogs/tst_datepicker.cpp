@@ -5,10 +5,10 @@
 
 #include "../Typing.h"
 #include "common/Clock.h"
-#include "common/Messages.h"
 #include "common/ui/AppContext.h"
 #include "shell/dialogs/DatePicker.h"
 #include "shell/dialogs/Dialogs.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 
@@ -247,7 +247,7 @@ void DatePickerTest::filePicker() {
     QCOMPARE(target.text(), expected);
     QCOMPARE(r.fake.count(), 1);
     QCOMPARE(r.fake.last().kind, FakePrompter::Kind::FilePicker);
-    QCOMPARE(r.fake.last().text, msg::kFilePickerTitle + QLatin1Char('|') + msg::kFilePickerFilter);
+    QCOMPARE(r.fake.last().text, expected::kFilePickerTitle + QLatin1Char('|') + expected::kFilePickerFilter);
     QCOMPARE(r.fake.last().text, QStringLiteral("Selezionare il file da allegare:|Tutti i file (*.*)"));
 }
 
