@@ -6,8 +6,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <vector>
+
+#include "common/RecordScan.h"
 
 namespace measure {
 namespace {
@@ -52,11 +55,40 @@ qint64 readSequentially(const QString& path, qsizetype bufferBytes) {
     return total;
 }
 
-void writeSequentially(const QString& path, const QByteArray& bytes, qsizetype bufferBytes) {
+qint64 readInSlices(const QString& path, int recordSize, qsizetype bufferBytes, int* slices) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + path.toStdString());
+    const qint64 records = qint64(::lseek(fd, 0, SEEK_END)) / recordSize;
+    const int n = scan::sliceCount(records, recordSize);
+    if (slices) *slices = n;
+    // Whole records per block, as the archive scan reads them.
+    const qint64 perBlock = qMax<qint64>(1, bufferBytes / recordSize) * recordSize;
+    std::atomic<qint64> total{0};
+    scan::runSlices(n, [&](int s) {
+        std::vector<char> buffer(static_cast<size_t>(perBlock));
+        qint64 at = scan::sliceStart(records, s, n) * recordSize;
+        const qint64 end = scan::sliceStart(records, s + 1, n) * recordSize;
+        qint64 read = 0;
+        while (at < end) {
+            const ssize_t got = ::pread(fd, buffer.data(), size_t(qMin(perBlock, end - at)), off_t(at));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            at += got;
+            read += got;
+        }
+        total += read;
+    });
+    ::close(fd);
+    return total;
+}
+
+void writeSequentially(const QString& path, const QByteArray& content, qint64 bytes, qsizetype blockBytes) {
+    QByteArray block = content.left(blockBytes);
+    block.append(QByteArray(blockBytes - block.size(), ' '));
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) throw std::runtime_error("cannot create " + path.toStdString());
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(qMin(bufferBytes, bytes.size() - at)));
+    for (qint64 at = 0; at < bytes;) {
+        const ssize_t n = ::write(fd, block.constData(), size_t(qMin<qint64>(blockBytes, bytes - at)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) throw std::runtime_error("cannot write " + path.toStdString());
         at += n;
@@ -69,6 +101,17 @@ void dropFromCache(const QString& path) {
     if (fd < 0) return;
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     ::close(fd);
+}
+
+void settleWrites() { ::sync(); }
+
+bool dropPageCache() {
+    settleWrites();
+    const int fd = ::open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool dropped = ::write(fd, "3", 1) == 1;
+    ::close(fd);
+    return dropped;
 }
 
 qint64 residentBytes() { return procField("/proc/self/status", "VmRSS:", 1024); }

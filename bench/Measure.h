@@ -14,13 +14,27 @@ double median(QVector<double> values);
 // `bufferBytes`: the least work any pass over the archive can do. Returns
 // the bytes read.
 qint64 readSequentially(const QString& path, qsizetype bufferBytes);
-// Writes the bytes to a new file at the path in blocks of the given size and
-// closes it: what the spreadsheet writer cannot go below.
-void writeSequentially(const QString& path, const QByteArray& bytes, qsizetype bufferBytes);
+// Reads the archive of records of `recordSize` bytes in the slices a search
+// of it reads, each slice on a thread of its own in blocks of `bufferBytes`,
+// as the program does. Returns the bytes read; `slices` gets their number.
+qint64 readInSlices(const QString& path, int recordSize, qsizetype bufferBytes, int* slices = nullptr);
+// Writes `bytes` bytes to a new file at the path, the same block of
+// `blockBytes` (the first bytes of `content`) again and again, and closes it:
+// what any writer of a file of that size cannot go below, the kernel's work
+// of taking the bytes into the file, from a block that stays in the
+// processor's cache as the writer's blocks do.
+void writeSequentially(const QString& path, const QByteArray& content, qint64 bytes, qsizetype blockBytes);
 
 // Asks the kernel to drop the file's pages from its cache, so the archives
 // of other sizes and registers do not crowd the memory of the one measured.
 void dropFromCache(const QString& path);
+
+// Writes every written-back page to the disk (sync), so the next timed write
+// starts with nothing of earlier writes still pending.
+void settleWrites();
+// After settleWrites(), drops the whole page cache, so the next read comes
+// from the disk. False when this process may not (not root).
+bool dropPageCache();
 
 // From /proc/self/status, in bytes.
 qint64 residentBytes();  // VmRSS

@@ -49,16 +49,32 @@ void checkPrompter(BenchFolder& folder, Runs& runs) {
 
 }  // namespace
 
-Runs limit(const QString& archivePath, int runs) {
-    // The archive scan's block size and a larger one, in turns; the faster
-    // of the two is the limit.
-    const qsizetype buffers[] = {256 << 10, 4 << 20};
+const Runs& LimitRuns::fastest() const {
+    return measure::median(slices.ms) < measure::median(oneThread.ms) ? slices : oneThread;
+}
+
+LimitRuns limit(const QString& archivePath, int recordSize, int runs) {
+    // One thread with the archive scan's block size and with a larger one,
+    // and the slices with the scan's block size, taking turns at going first.
+    constexpr qsizetype kScanBlock = 256 << 10;
+    const qsizetype buffers[] = {kScanBlock, 4 << 20};
     measure::readSequentially(archivePath, buffers[0]);  // the page cache holds the file from here on
+    LimitRuns out;
     Runs each[2];
-    for (int i = 0; i < runs; ++i)
-        for (int b = 0; b < 2; ++b)
-            each[b].ms << measure::timeMs([&] { each[b].items = measure::readSequentially(archivePath, buffers[b]); });
-    return measure::median(each[0].ms) <= measure::median(each[1].ms) ? each[0] : each[1];
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const int which = (i + k) % 3;
+            if (which < 2)
+                each[which].ms << measure::timeMs(
+                    [&] { each[which].items = measure::readSequentially(archivePath, buffers[which]); });
+            else
+                out.slices.ms << measure::timeMs([&] {
+                    out.slices.items = measure::readInSlices(archivePath, recordSize, kScanBlock, &out.sliceCount);
+                });
+        }
+    }
+    out.oneThread = measure::median(each[0].ms) <= measure::median(each[1].ms) ? each[0] : each[1];
+    return out;
 }
 
 Runs search(BenchFolder& folder, benchgen::Register r, const QStringList& criteria, int runs) {
@@ -110,33 +126,73 @@ Runs loadBackLastLine(BenchFolder& folder, benchgen::Register r, int runs) {
 }
 
 ExportRuns exportGrid(BenchFolder& folder, benchgen::Register r, int runs) {
+    constexpr qsizetype kBlock = 1 << 20;
     ExportRuns out;
     const RegisterDescription& reg = benchgen::description(r);
     const QString file = folder.context().path(reg.exportFile);
     const QString path = folder.archivePath(r);
-    for (int i = 0; i < runs; ++i) {
+    QByteArray head;  // the first megabyte of the export file
+    qint64 fileSize = -1;
+    // Each round fills a fresh grid, then times one write from the same
+    // state: no earlier file left, written-back data settled (sync). The
+    // writer and the bare write of as many bytes take turns, so neither
+    // follows the other. A first round, not timed, writes the file once:
+    // the first large write of a process is often slower.
+    for (int i = -1; i < 2 * runs; ++i) {
         auto window = exportWindow(folder, r);
         RecordGridModel* grid = window->grid();
+        QFile::remove(file);
+        measure::settleWrites();
         const double fill = measure::timeMs([&] { grid->fillFromArchive(path); });
         out.fill.items = grid->rowCount();
-        const double write = measure::timeMs([&] {
+        QFile::remove(file);
+        measure::settleWrites();
+        if (i < 0) {
             exportRecordGrid(folder.context(), *grid, reg.exportFile, reg.sheetName);
-        });
-        out.writer.items = QFileInfo(file).size();
-        QFile written(file);
-        const QByteArray bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-        written.close();
-        QFile::remove(file);
-        // The same bytes in the writer's block size, to a new file beside it.
-        out.writeLimit.ms << measure::timeMs([&] { measure::writeSequentially(file, bytes, 1 << 20); });
-        out.writeLimit.items = bytes.size();
-        QFile::remove(file);
+            fileSize = QFileInfo(file).size();
+            QFile written(file);
+            if (written.open(QIODevice::ReadOnly)) head = written.read(kBlock);
+            written.close();
+            QFile::remove(file);
+            checkPrompter(folder, out.writer);
+            continue;
+        }
         out.fill.ms << fill;
-        out.writer.ms << write;
-        out.both.ms << fill + write;
-        checkPrompter(folder, out.writer);
+        if (i % 2 == 0) {
+            out.writer.ms << measure::timeMs(
+                [&] { exportRecordGrid(folder.context(), *grid, reg.exportFile, reg.sheetName); });
+            out.writer.items = fileSize = QFileInfo(file).size();
+            out.both.ms << fill + out.writer.ms.last();
+            checkPrompter(folder, out.writer);
+        } else {
+            // As many bytes to a new file at the same path, in blocks of
+            // the writer's size.
+            out.writeLimit.ms << measure::timeMs([&] { measure::writeSequentially(file, head, fileSize, kBlock); });
+            out.writeLimit.items = fileSize;
+        }
+        QFile::remove(file);
     }
     out.both.items = out.fill.items;
+    return out;
+}
+
+ColdRuns coldStart(BenchFolder& folder, benchgen::Register r, int runs) {
+    ColdRuns out;
+    const QString path = folder.archivePath(r);
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            if ((i + k) % 2 == 0) {
+                if (!measure::dropPageCache()) return ColdRuns();
+                out.read.ms << measure::timeMs([&] { out.read.items = measure::readSequentially(path, 4 << 20); });
+            } else {
+                auto window = searchWindow(folder, r, QStringList());
+                if (!measure::dropPageCache()) return ColdRuns();
+                out.search.ms << measure::timeMs([&] { window->btnCercaClick(); });
+                out.search.items = window->findChild<QListView*>(QStringLiteral("lstRecords"))->model()->rowCount();
+                checkPrompter(folder, out.search);
+            }
+        }
+    }
     return out;
 }
 

@@ -1,10 +1,12 @@
 // tessarin_bench: times search, to-do lists, load-back, the export grid and
 // writer, the mail summary and the start-up on generated archives, each
-// against the machine's limit (reading the same archive file sequentially,
-// page cache warm), and the memory of the grid and of a search listing all.
+// against the machine's limit (the faster of reading the same archive file
+// sequentially on one thread and in the slices a search reads, page cache
+// warm), a cold search against a cold read (root only), and the memory of
+// the grid and of a search listing all.
 //
 //   tessarin_bench [--data DIR] [--sizes 10000,100000,1000000] [--runs 5]
-//                  [--registers mail,deeds,otherdocs] [--no-startup] [--no-memory]
+//                  [--registers mail,deeds,otherdocs] [--no-startup] [--no-memory] [--no-cold]
 //                  [--ops search,todo,loadback,export,summary] [--verbose] [--markdown FILE]
 #include <QApplication>
 #include <QDir>
@@ -32,6 +34,7 @@ struct Options {
     int runs = 5;
     bool startup = true;
     bool memory = true;
+    bool cold = true;  // taken only as root
     bool verbose = false;  // every run's time, not only the median
     QString markdown;
     QStringList ops = {"search", "todo", "loadback", "export", "summary"};
@@ -73,6 +76,8 @@ bool parse(const QStringList& args, Options* o) {
             o->startup = false;
         } else if (a == QLatin1String("--verbose")) {
             o->verbose = true;
+        } else if (a == QLatin1String("--no-cold")) {
+            o->cold = false;
         } else if (a == QLatin1String("--no-memory")) {
             o->memory = false;
         } else if (a == QLatin1String("--ops")) {
@@ -114,6 +119,7 @@ Target timeTarget(const QString& operation, qint64 size) {
     if (operation.startsWith(QLatin1String("search")) || operation == QLatin1String("to-do list"))
         return {2.0, large};
     if (operation == QLatin1String("grid fill + writer")) return {4.0, true};
+    if (operation == QLatin1String("cold: search, no criterion")) return {1.2, large};
     return {};
 }
 
@@ -144,7 +150,8 @@ void addTimeRow(Table& t, const QString& operation, benchgen::Register r, qint64
 // The time table with the registers side by side: one row per operation
 // and size, each cell "median ms (ratio)".
 Table overview(const Table& times, const QVector<benchgen::Register>& registers) {
-    Table t{QStringLiteral("Median ms and ratio to the limit (sequential read of the same archive)"),
+    Table t{QStringLiteral("Median ms and ratio to the limit (the faster read of the same archive; cold rows: "
+                           "to the cold read)"),
             {"operation", "records"},
             {},
             {}};
@@ -173,6 +180,36 @@ Table overview(const Table& times, const QVector<benchgen::Register>& registers)
     return t;
 }
 
+// The memory rows of one archive, each measured in a fresh process.
+void measureMemory(BenchFolder& folder, benchgen::Register r, qint64 size, Table& memory, int* misses) {
+    progress(benchgen::name(r) + QStringLiteral(": memory"));
+    for (const QString& kind : {QStringLiteral("grid-memory"), QStringLiteral("search-memory")}) {
+        QString error;
+        const child::Values v = child::run({kind, benchgen::name(r), folder.context().programFolder}, &error);
+        const bool isGrid = kind == QLatin1String("grid-memory");
+        const QString what = isGrid ? QStringLiteral("grid fill") : QStringLiteral("search listing all");
+        if (!error.isEmpty()) {
+            memory.rows << QStringList{what, benchgen::name(r), sizeLabel(size), QString(), QString(),
+                                       QString(), QString(), QStringLiteral("FAILED: ") + error};
+            ++*misses;
+            continue;
+        }
+        const double text = v.value(QStringLiteral("text_bytes"));
+        const double peak = v.value(QStringLiteral("peak_delta"));
+        const bool applies = isGrid || size >= 1000000;
+        QString verdict;
+        if (applies) {
+            const bool ok = peak <= 3 * text;
+            verdict = ok ? QStringLiteral("ok (<= 3.00x)") : QStringLiteral("MISSED (<= 3.00x)");
+            if (!ok) ++*misses;
+        }
+        memory.rows << QStringList{what, benchgen::name(r), sizeLabel(size),
+                                   measure::megabytes(qint64(text)), measure::megabytes(qint64(peak)),
+                                   ratio(peak / qMax(1.0, text)),
+                                   measure::megabytes(qint64(v.value(QStringLiteral("kept_delta")))), verdict};
+    }
+}
+
 int runBench(const Options& o) {
     g_verbose = o.verbose;
     formats::apply();
@@ -187,6 +224,7 @@ int runBench(const Options& o) {
                  {},
                  {}};
     int misses = 0;
+    QString coldSkipped;  // why the cold start was not measured
 
     for (qint64 size : o.sizes) {
         out() << "== " << sizeLabel(size) << " records" << Qt::endl;
@@ -200,10 +238,15 @@ int runBench(const Options& o) {
                     if (f.absoluteFilePath() != QFileInfo(path).absoluteFilePath())
                         measure::dropFromCache(f.absoluteFilePath());
             progress(benchgen::name(r) + QStringLiteral(": limit"));
-            const ops::Runs limit = ops::limit(path, o.runs);
-            const double limitMs = measure::median(limit.ms);
-            times.rows << QStringList{QStringLiteral("limit (sequential read)"), benchgen::name(r), sizeLabel(size),
-                                      ms(limitMs), ratio(1), measure::megabytes(limit.items), QString()};
+            const ops::LimitRuns limit = ops::limit(path, benchgen::description(r).recordSize, o.runs);
+            const double limitMs = measure::median(limit.fastest().ms);
+            times.rows << QStringList{QStringLiteral("limit (the faster read)"), benchgen::name(r), sizeLabel(size),
+                                      ms(limitMs), ratio(1), measure::megabytes(limit.fastest().items), QString()};
+            ops::Runs oneThread = limit.oneThread, sliced = limit.slices;
+            oneThread.items = sliced.items = -1;  // their bytes: those of the limit
+            addTimeRow(times, QStringLiteral("read, one thread"), r, size, oneThread, limitMs, &misses);
+            addTimeRow(times, QStringLiteral("read in slices, %1 threads").arg(limit.sliceCount), r, size, sliced,
+                       limitMs, &misses);
             if (o.wants("search")) {
                 progress(benchgen::name(r) + QStringLiteral(": search"));
                 addTimeRow(times, QStringLiteral("search, no criterion"), r, size,
@@ -234,32 +277,22 @@ int runBench(const Options& o) {
                 addTimeRow(times, QStringLiteral("summary, whole year"), r, size, ops::yearSummary(folder, o.runs),
                            limitMs, &misses);
             }
-            if (!o.memory) continue;
-            progress(benchgen::name(r) + QStringLiteral(": memory"));
-            for (const QString& kind : {QStringLiteral("grid-memory"), QStringLiteral("search-memory")}) {
-                QString error;
-                const child::Values v = child::run({kind, benchgen::name(r), folder.context().programFolder}, &error);
-                const bool isGrid = kind == QLatin1String("grid-memory");
-                const QString what = isGrid ? QStringLiteral("grid fill") : QStringLiteral("search listing all");
-                if (!error.isEmpty()) {
-                    memory.rows << QStringList{what, benchgen::name(r), sizeLabel(size), QString(), QString(),
-                                               QString(), QString(), QStringLiteral("FAILED: ") + error};
-                    ++misses;
+            if (o.memory) measureMemory(folder, r, size, memory, &misses);
+            if (o.cold && size >= 100000) {
+                if (!coldSkipped.isEmpty()) continue;
+                progress(benchgen::name(r) + QStringLiteral(": cold start"));
+                const ops::ColdRuns cold = ops::coldStart(folder, r, o.runs);
+                if (cold.read.ms.isEmpty()) {
+                    coldSkipped = QStringLiteral(
+                        "Cold start skipped: this process may not drop the page cache (it takes root).");
+                    out() << "  " << coldSkipped << Qt::endl;
                     continue;
                 }
-                const double text = v.value(QStringLiteral("text_bytes"));
-                const double peak = v.value(QStringLiteral("peak_delta"));
-                const bool applies = isGrid || size >= 1000000;
-                QString verdict;
-                if (applies) {
-                    const bool ok = peak <= 3 * text;
-                    verdict = ok ? QStringLiteral("ok (<= 3.00x)") : QStringLiteral("MISSED (<= 3.00x)");
-                    if (!ok) ++misses;
-                }
-                memory.rows << QStringList{what, benchgen::name(r), sizeLabel(size),
-                                           measure::megabytes(qint64(text)), measure::megabytes(qint64(peak)),
-                                           ratio(peak / qMax(1.0, text)),
-                                           measure::megabytes(qint64(v.value(QStringLiteral("kept_delta")))), verdict};
+                const double readMs = measure::median(cold.read.ms);
+                times.rows << QStringList{QStringLiteral("cold: read, one thread"), benchgen::name(r),
+                                          sizeLabel(size), ms(readMs), ratio(1), measure::megabytes(cold.read.items),
+                                          QString()};
+                addTimeRow(times, QStringLiteral("cold: search, no criterion"), r, size, cold.search, readMs, &misses);
             }
         }
     }
@@ -267,6 +300,18 @@ int runBench(const Options& o) {
         "text: the grid's cells (exported fields, trimmed) or the list's lines, one byte per character as in the "
         "archive; peak growth: VmHWM after minus VmRSS before, the peak reset just before the operation; kept: "
         "VmRSS after minus before.");
+    times.notes << QStringLiteral(
+        "limit: the faster of reading the archive on one thread from the first byte to the last and reading it in "
+        "the slices a search reads, one thread each, page cache warm. Every ratio is to the limit, except the cold "
+        "rows: the page cache dropped before each run, the search against the cold read of the same archive on one "
+        "thread.");
+    times.notes << QStringLiteral(
+        "Export: each run fills a fresh grid, then times one write after sync, with nothing of earlier writes "
+        "pending: the writer and the bare write of as many bytes from one cached megabyte take turns (grid fill: "
+        "the median of both kinds of runs).");
+    if (o.cold) times.notes << (coldSkipped.isEmpty() ? QStringLiteral("Cold start: as root, sync and "
+                                                                       "/proc/sys/vm/drop_caches before each run.")
+                                                      : coldSkipped);
 
     Table startup{QStringLiteral("Start-up to the login window: median of runs in fresh processes, interleaved"),
                   {"program folder", "median ms (process)", "median ms (windows)", "archive bytes read",
@@ -363,7 +408,7 @@ int main(int argc, char** argv) {
         if (!parse(app.arguments(), &o)) {
             std::fprintf(stderr,
                          "usage: tessarin_bench [--data DIR] [--sizes 10000,100000,1000000] [--runs 5]\n"
-                         "                      [--registers mail,deeds,otherdocs] [--no-startup] [--no-memory]\n"
+                         "                      [--registers mail,deeds,otherdocs] [--no-startup] [--no-memory] [--no-cold]\n"
                          "                      [--ops search,todo,loadback,export,summary] [--verbose] [--markdown FILE]\n");
             return 2;
         }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/Archive.h"
+#include "common/RecordScan.h"
 #include "common/Text.h"
 
 namespace {
@@ -60,7 +61,9 @@ QString RecordGridModel::cellText(int row, int column) const {
 QByteArrayView RecordGridModel::storedCell(int row, int column) const {
     const qsizetype cell = qsizetype(row) * m_fieldIndex.size() + column;
     const qsizetype from = column == 0 ? 0 : m_cellEnds.at(cell - 1);
-    return QByteArrayView(m_text.constData() + m_rowStarts.at(row) + from, m_cellEnds.at(cell) - from);
+    const qsizetype start = m_rowStarts.at(row);
+    const char* text = m_text[size_t(start >> kPartShift)].constData() + (start & ((qsizetype(1) << kPartShift) - 1));
+    return QByteArrayView(text + from, m_cellEnds.at(cell) - from);
 }
 
 QString RecordGridModel::columnName(int column) const {
@@ -102,6 +105,7 @@ QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, i
 
 void RecordGridModel::clearRows(int rowCount) {
     m_text.clear();
+    m_text.resize(1);
     m_rowStarts.clear();
     m_rowStarts.reserve(rowCount);
     m_cellEnds.clear();
@@ -112,6 +116,14 @@ void RecordGridModel::clearRows(int rowCount) {
 }
 
 void RecordGridModel::appendRecord(const char* record) {
+    m_rowStarts.resize(m_filled + 1);
+    m_cellEnds.resize(qsizetype(m_filled + 1) * m_fieldIndex.size());
+    placeRecord(record, 0, m_filled);
+    ++m_filled;
+    if (m_rows < m_filled) m_rows = m_filled;
+}
+
+void RecordGridModel::placeRecord(const char* record, int part, qsizetype row) {
     // A million records make tens of millions of cells: the row's cells are
     // measured first, then copied into place with one resize for the row.
     const qsizetype columns = m_fieldIndex.size();
@@ -121,21 +133,49 @@ void RecordGridModel::appendRecord(const char* record) {
         values[c] = fieldBytes(record, m_reg->fields.at(m_fieldIndex.at(c)));
         length += values[c].size();
     }
-    const qsizetype rowStart = m_text.size();
-    m_rowStarts.append(rowStart);
-    m_text.resize(rowStart + length);
-    char* text = m_text.data() + rowStart;
-    const qsizetype firstEnd = m_cellEnds.size();
-    m_cellEnds.resize(firstEnd + columns);
-    quint16* ends = m_cellEnds.data() + firstEnd;
+    BulkArray<char>& partText = m_text[size_t(part)];
+    const qsizetype rowStart = partText.size();
+    m_rowStarts[row] = (qsizetype(part) << kPartShift) | rowStart;
+    partText.resize(rowStart + length);
+    char* text = partText.data() + rowStart;
+    quint16* ends = m_cellEnds.data() + row * columns;
     qsizetype at = 0;
     for (qsizetype c = 0; c < columns; ++c) {
         if (!values[c].isEmpty()) std::memcpy(text + at, values[c].data(), size_t(values[c].size()));
         at += values[c].size();
         ends[c] = quint16(at);
     }
-    ++m_filled;
-    if (m_rows < m_filled) m_rows = m_filled;
+}
+
+void RecordGridModel::fillInSlices(const Archive& archive, int rows, int slices) {
+    // Each slice's rows keep their places in the grid, their text in a part
+    // of their own; the rows count up to the first slice that failed.
+    m_text.resize(size_t(slices));
+    m_rowStarts.resize(rows);
+    m_cellEnds.resize(qsizetype(rows) * m_fieldIndex.size());
+    std::vector<qint64> placed(size_t(slices), 0);
+    scan::runSlices(slices, [&](int s) {
+        try {
+            archive.scanRange(scan::sliceStart(rows, s, slices), scan::sliceStart(rows, s + 1, slices),
+                              [&](qint64 index, const char* record) {
+                                  placeRecord(record, s, index);
+                                  ++placed[size_t(s)];
+                                  return true;
+                              });
+        } catch (const std::exception&) {
+            // The slice ends here; the rows after it stay empty.
+        }
+    });
+    qint64 filled = 0;
+    int s = 0;
+    for (; s < slices; ++s) {
+        filled += placed[size_t(s)];
+        if (placed[size_t(s)] < scan::sliceStart(rows, s + 1, slices) - scan::sliceStart(rows, s, slices)) break;
+    }
+    for (++s; s < slices; ++s) m_text[size_t(s)].clear();
+    m_filled = int(filled);
+    m_rowStarts.resize(m_filled);
+    m_cellEnds.resize(qsizetype(m_filled) * m_fieldIndex.size());
 }
 
 void RecordGridModel::fillFromArchive(const QString& path) {
@@ -149,12 +189,18 @@ void RecordGridModel::fillFromArchive(const QString& path) {
         }
         beginResetModel();
         resetting = true;
-        clearRows(int(qMin<qint64>(count, INT_MAX)));
-        archive.scan([this](qint64, const char* record) {
-            if (m_filled >= m_rows) return false;
-            appendRecord(record);
-            return true;
-        });
+        const int rows = int(qMin<qint64>(count, INT_MAX));
+        clearRows(rows);
+        const int slices = scan::sliceCount(rows, m_reg->recordSize);
+        if (slices > 1) {
+            fillInSlices(archive, rows, slices);
+        } else {
+            archive.scan([this](qint64, const char* record) {
+                if (m_filled >= m_rows) return false;
+                appendRecord(record);
+                return true;
+            });
+        }
         archive.close();
     } catch (const std::exception&) {
         // Silent by design: the window opens with what could be read.
@@ -197,7 +243,7 @@ spreadsheet::CellSource RecordGridModel::exportCells() const {
 }
 
 spreadsheet::EncodedCellSource RecordGridModel::exportEncodedCells() const {
-    return [this](int row, int column, std::string& out) {
+    return [this](int row, int column, BulkArray<char>& out) {
         const int gridColumn = column + 1;
         if (!m_typed.isEmpty()) {
             const auto typed = m_typed.constFind(qint64(row) * columnCount() + gridColumn);

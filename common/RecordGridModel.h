@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 #include "common/BulkArray.h"
 #include "common/RegisterDescription.h"
@@ -15,6 +16,8 @@
 // as the archive's Windows-1252 bytes, row after row in one block; what the user
 // types into an editable cell is kept beside them and never reaches the
 // archive.
+class Archive;
+
 class RecordGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -59,11 +62,21 @@ private:
     QByteArrayView storedCell(int row, int column) const;
     void clearRows(int rowCount);
     void appendRecord(const char* record);
+    // The record's cells as row `row`, whose start and cell ends have their
+    // room already, the text at the end of part `part`.
+    void placeRecord(const char* record, int part, qsizetype row);
+    // Fills the rows from the first record on, slice by slice at once.
+    void fillInSlices(const Archive& archive, int rows, int slices);
 
     const RegisterDescription* m_reg;
     QVector<int> m_fieldIndex;     // record field of each exported column
-    BulkArray<char> m_text;              // the cells of the filled rows, row after row
-    BulkArray<qsizetype> m_rowStarts;    // where each filled row begins in m_text
+    // The cells of the filled rows, row after row, in one part, or in one
+    // part per slice of the archive after a fill in slices.
+    std::vector<BulkArray<char>> m_text;
+    // Where each filled row begins: its part above kPartShift, the place
+    // within the part below.
+    BulkArray<qsizetype> m_rowStarts;
+    static constexpr int kPartShift = 48;
     // Where each cell ends, counted from its row's beginning: a row's cells
     // hold at most the capacities of the exported fields, a few thousand
     // bytes, so two bytes a cell are enough.

@@ -3,6 +3,9 @@
 #include <QVarLengthArray>
 #include <cstring>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "common/Text.h"
 
@@ -40,6 +43,29 @@ bool containsFolded(QByteArrayView text, QByteArrayView loweredNeedle) {
     for (qsizetype i = 0; i < text.size(); ++i) folded[i] = foldAZ(text[i]);
     const std::string_view haystack(folded, size_t(text.size()));
     return haystack.find(std::string_view(loweredNeedle.data(), size_t(n))) != std::string_view::npos;
+}
+
+namespace {
+constexpr qint64 kSlicedFromBytes = qint64(16) << 20;
+constexpr int kMostSlices = 8;
+}  // namespace
+
+int sliceCount(qint64 records, int recordSize) {
+    if (records * recordSize < kSlicedFromBytes) return 1;
+    return qBound(1, int(std::thread::hardware_concurrency()), kMostSlices);
+}
+
+void runSlices(int slices, const std::function<void(int)>& work) {
+    std::vector<std::thread> threads;
+    for (int s = 1; s < slices; ++s) {
+        try {
+            threads.emplace_back(work, s);
+        } catch (const std::system_error&) {
+            work(s);  // no thread to be had: this one does the slice
+        }
+    }
+    work(0);
+    for (std::thread& t : threads) t.join();
 }
 
 LineBuilder::LineBuilder(const RegisterDescription& reg) {

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "common/BulkArray.h"
 #include "common/RegisterDescription.h"
@@ -28,6 +29,19 @@ inline char foldAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 
 // True when `loweredNeedle` (already folded) occurs in `text` folded.
 bool containsFolded(QByteArrayView text, QByteArrayView loweredNeedle);
+
+// Archives from 16 MB on are read in slices, one per core (at most eight),
+// each slice on a thread of its own: the number of slices for an archive of
+// `records` records of `recordSize` bytes (1: read it whole on one thread).
+int sliceCount(qint64 records, int recordSize);
+// The first record of slice `s` of `slices` over `records` records; slice s
+// ends where slice s + 1 begins.
+inline qint64 sliceStart(qint64 records, int s, int slices) { return records * s / slices; }
+// Runs work(s) for every slice s from 0 to slices - 1 at once, slice 0 on the
+// calling thread and each other one on a thread of its own (on the calling
+// thread too when no thread can be had), and returns when all are done.
+// `work` must not throw.
+void runSlices(int slices, const std::function<void(int s)>& work);
 
 // A register's list line built from a record's bytes: each column the field
 // trimmed, padded with blanks and cut to its width, the last one trimmed.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "common/Archive.h"
@@ -86,20 +84,16 @@ void searchArchive(const RegisterDescription& reg, const QString& path, const Ma
 }
 
 namespace {
-// Archives from this size on are scanned in slices, one per core,
-// each slice into a store of its own. The stores are joined in file order,
-// up to and including the first slice that failed, so the list is the one a
-// scan from the first record gives, after a failure too.
-constexpr qint64 kSlicedFromBytes = qint64(16) << 20;
-constexpr int kMostSlices = 8;
-
+// A large archive is scanned in slices, each slice into a store of its own.
+// The stores are joined in file order, up to and including the first slice
+// that failed, so the list is the one a scan from the first record gives,
+// after a failure too.
 void listAccepted(const RegisterDescription& reg, const QString& path, const std::function<bool(const char*)>& accept,
                   LineStore& lines) {
     const scan::LineBuilder builder(reg);
     Archive archive(path, reg.recordSize);
     const qint64 total = archive.count();
-    const int cores = int(std::thread::hardware_concurrency());
-    const int slices = total * reg.recordSize < kSlicedFromBytes ? 1 : qBound(1, cores, kMostSlices);
+    const int slices = scan::sliceCount(total, reg.recordSize);
     if (slices == 1) {
         archive.scan([&](qint64, const char* record) {
             if (accept(record)) lines.append(builder, record);
@@ -114,27 +108,18 @@ void listAccepted(const RegisterDescription& reg, const QString& path, const std
         std::exception_ptr failure;
     };
     std::vector<Slice> parts(static_cast<size_t>(slices));
-    auto work = [&](int s) {
+    scan::runSlices(slices, [&](int s) {
         Slice& part = parts[size_t(s)];
         try {
-            archive.scanRange(total * s / slices, total * (s + 1) / slices, [&](qint64, const char* record) {
-                if (accept(record)) part.lines.append(builder, record);
-                return true;
-            });
+            archive.scanRange(scan::sliceStart(total, s, slices), scan::sliceStart(total, s + 1, slices),
+                              [&](qint64, const char* record) {
+                                  if (accept(record)) part.lines.append(builder, record);
+                                  return true;
+                              });
         } catch (...) {
             part.failure = std::current_exception();
         }
-    };
-    std::vector<std::thread> threads;
-    for (int s = 1; s < slices; ++s) {
-        try {
-            threads.emplace_back(work, s);
-        } catch (const std::system_error&) {
-            work(s);  // no thread to be had: this one does the slice
-        }
-    }
-    work(0);
-    for (std::thread& t : threads) t.join();
+    });
     for (Slice& part : parts) {
         if (lines.isEmpty())
             lines = std::move(part.lines);

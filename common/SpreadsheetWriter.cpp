@@ -5,8 +5,16 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/Text.h"
 
@@ -55,6 +63,17 @@ const QByteArray kDataCellOpen =
     QByteArrayLiteral("<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">");
 const QLatin1String kCellClose("</td>");
 constexpr qsizetype kRowBlock = 1 << 20;
+// Rows of a block made on a thread of its own: about a megabyte of markup,
+// within one large page of room.
+constexpr int kRowsPerBlock = 512;
+constexpr qsizetype kBlockRoom = qsizetype(2) << 20;
+constexpr int kMostThreads = 8;
+
+template <size_t N>
+inline void put(BulkArray<char>& out, const char (&text)[N]) {
+    out.append(text, qsizetype(N - 1));
+}
+inline void put(BulkArray<char>& out, const char* text) { out.append(text, qsizetype(std::strlen(text))); }
 
 // The reference that replaces a markup character, or nullptr.
 inline const char* markupReference(char16_t c) {
@@ -87,7 +106,7 @@ inline bool holdsMarkup(const char* p) {
 
 // Cells given as text: trimmed, escaped and converted.
 EncodedCellSource encoded(const CellSource& cell) {
-    return [&cell](int row, int column, std::string& out) { appendEscaped(out, text::trim(cell(row, column))); };
+    return [&cell](int row, int column, BulkArray<char>& out) { appendEscaped(out, text::trim(cell(row, column))); };
 }
 
 bool writeAll(int fd, const char* p, qsizetype left) {
@@ -138,17 +157,17 @@ QString escape(const QString& s) {
     return out;
 }
 
-void appendEscaped(std::string& out, const QString& s) {
+void appendEscaped(BulkArray<char>& out, const QString& s) {
     const qsizetype n = s.size();
     const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         if (const char* reference = markupReference(c)) {
-            out.append(reference);
+            put(out, reference);
             continue;
         }
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.push_back(char(c));
+            out.append(char(c));
             continue;
         }
         char32_t code = c;
@@ -156,16 +175,17 @@ void appendEscaped(std::string& out, const QString& s) {
             code = QChar::surrogateToUcs4(c, p[i + 1]);
             ++i;
         } else if (fitsCp1252(code)) {
-            out.append(text::toCp1252(QString(QChar(c))).toStdString());
+            const QByteArray encoded = text::toCp1252(QString(QChar(c)));
+            out.append(encoded.constData(), encoded.size());
             continue;
         }
-        out.append("&#");
-        out.append(std::to_string(uint(code)));
-        out.push_back(';');
+        put(out, "&#");
+        put(out, std::to_string(uint(code)).c_str());
+        out.append(';');
     }
 }
 
-void appendEscaped(std::string& out, QByteArrayView cp1252) {
+void appendEscaped(BulkArray<char>& out, QByteArrayView cp1252) {
     const char* p = cp1252.data();
     const char* end = p + cp1252.size();
     while (p < end) {
@@ -173,9 +193,13 @@ void appendEscaped(std::string& out, QByteArrayView cp1252) {
         const char* run = p;
         while (end - p >= 8 && !holdsMarkup(p)) p += 8;
         while (p < end && !markupReference(char16_t(static_cast<unsigned char>(*p)))) ++p;
-        out.append(run, size_t(p - run));
-        if (p < end) out.append(markupReference(char16_t(static_cast<unsigned char>(*p++))));
+        out.append(run, qsizetype(p - run));
+        if (p < end) put(out, markupReference(char16_t(static_cast<unsigned char>(*p++))));
     }
+}
+
+int rowThreads() {
+    return qBound(1, int(std::thread::hardware_concurrency()), kMostThreads);
 }
 
 Writer::Writer(QString sheetName, QVector<Column> columns)
@@ -187,10 +211,11 @@ bool Writer::write(int rowCount, const CellSource& cell, const Sink& sink) const
 
 bool Writer::write(int rowCount, const EncodedCellSource& cell, const Sink& sink) const {
     return write(
-        rowCount, cell, [&sink](const char* data, qsizetype size) { return sink(QByteArray(data, size)); }, 0);
+        rowCount, cell, [&sink](const char* data, qsizetype size) { return sink(QByteArray(data, size)); }, 0, 1);
 }
 
-bool Writer::write(int rowCount, const EncodedCellSource& cell, const RawSink& sink, qsizetype rowBlock) const {
+bool Writer::write(int rowCount, const EncodedCellSource& cell, const RawSink& sink, qsizetype rowBlock,
+                   int threads) const {
     auto hand = [&sink](const QByteArray& bytes) { return sink(bytes.constData(), bytes.size()); };
     for (const char* piece : kOpening) {
         const QString text =
@@ -204,28 +229,143 @@ bool Writer::write(int rowCount, const EncodedCellSource& cell, const RawSink& s
     if (!hand(text::toCp1252(header))) return false;
     if (!hand(QByteArrayLiteral("</tr>"))) return false;
 
-    const int columns = int(m_columns.size());
-    const std::string cellOpen = kDataCellOpen.toStdString();
-    std::string rows;
-    if (rowBlock > 0) rows.reserve(size_t(rowBlock + rowBlock / 4));
-    for (int r = 0; r < rowCount; ++r) {
-        rows.append("<tr>");
-        for (int c = 0; c < columns; ++c) {
-            rows.append(cellOpen);
-            cell(r, c, rows);
-            rows.append("</td>");
+    const int blocks = rowCount / kRowsPerBlock + (rowCount % kRowsPerBlock ? 1 : 0);
+    if (threads > 1 && blocks > 1) {
+        if (!writeRowsInParallel(rowCount, cell, sink, std::min(threads - 1, blocks))) return false;
+    } else {
+        BulkArray<char> rows;
+        if (rowBlock > 0) rows.reserve(rowBlock + rowBlock / 4);
+        for (int r = 0; r < rowCount; ++r) {
+            appendRows(r, r + 1, cell, rows);
+            if (rows.size() >= rowBlock) {
+                if (!sink(rows.constData(), rows.size())) return false;
+                rows.resize(0);  // keeps the buffer for the next block
+            }
         }
-        rows.append("</tr>");
-        if (qsizetype(rows.size()) >= rowBlock) {
-            if (!sink(rows.data(), qsizetype(rows.size()))) return false;
-            rows.clear();  // keeps the buffer for the next block
-        }
+        if (!rows.isEmpty() && !sink(rows.constData(), rows.size())) return false;
     }
-    if (!rows.empty() && !sink(rows.data(), qsizetype(rows.size()))) return false;
 
     for (const char* piece : kClosing)
         if (!hand(QByteArray(piece))) return false;
     return true;
+}
+
+void Writer::appendRows(int first, int end, const EncodedCellSource& cell, BulkArray<char>& out) const {
+    const int columns = int(m_columns.size());
+    for (int r = first; r < end; ++r) {
+        put(out, "<tr>");
+        for (int c = 0; c < columns; ++c) {
+            out.append(kDataCellOpen.constData(), kDataCellOpen.size());
+            cell(r, c, out);
+            put(out, "</td>");
+        }
+        put(out, "</tr>");
+    }
+}
+
+bool Writer::writeRowsInParallel(int rowCount, const EncodedCellSource& cell, const RawSink& sink,
+                                 int workers) const {
+    // Block b is made into buffer b % ringSize of the ring once block
+    // b - ringSize has been written, so the blocks waiting never take more
+    // than ringSize buffers.
+    const int blocks = rowCount / kRowsPerBlock + (rowCount % kRowsPerBlock ? 1 : 0);
+    // A buffer for each thread that makes blocks, one for the block being
+    // written and one for a block made while that is written: fresh memory
+    // is slow to touch the first time, so the ring is no larger.
+    const int ringSize = workers + 2;
+    // Each on a cache line of its own: the threads write their buffers' sizes
+    // at every append.
+    struct alignas(64) Slot {
+        BulkArray<char> bytes;
+        int block = -1;  // the block made into it and not yet written
+    };
+    std::vector<Slot> ring(static_cast<size_t>(ringSize));
+    // Room for a block from the start: growing a buffer step by step through
+    // small allocations would touch fresh memory page by page.
+    for (Slot& slot : ring) slot.bytes.reserve(kBlockRoom);
+    std::mutex mutex;
+    std::condition_variable made;  // a block is ready, or the writing stops
+    std::condition_variable room;  // a buffer is free, or the writing stops
+    int next = 0;        // the next block to make
+    int written = 0;     // blocks handed to the sink
+    bool stop = false;   // the sink refused a block or a block could not be made
+    std::exception_ptr failure;
+
+    auto make = [&] {
+        for (;;) {
+            int b;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                room.wait(lock, [&] { return stop || next >= blocks || next < written + ringSize; });
+                if (stop || next >= blocks) return;
+                b = next++;
+            }
+            Slot& slot = ring[size_t(b % ringSize)];
+            try {
+                slot.bytes.resize(0);
+                appendRows(b * kRowsPerBlock, std::min(rowCount, (b + 1) * kRowsPerBlock), cell, slot.bytes);
+            } catch (...) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (!failure) failure = std::current_exception();
+                    stop = true;
+                }
+                made.notify_all();
+                room.notify_all();
+                return;
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                slot.block = b;
+            }
+            made.notify_one();  // only this thread waits for blocks
+        }
+    };
+
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        try {
+            threads.emplace_back(make);
+        } catch (const std::system_error&) {
+            break;  // fewer threads make the blocks
+        }
+    }
+    bool ok = true;
+    if (threads.empty()) {
+        BulkArray<char> rows;
+        for (int b = 0; b < blocks && ok; ++b) {
+            rows.resize(0);
+            appendRows(b * kRowsPerBlock, std::min(rowCount, (b + 1) * kRowsPerBlock), cell, rows);
+            ok = sink(rows.constData(), rows.size());
+        }
+        return ok;
+    }
+    for (int b = 0; b < blocks; ++b) {
+        Slot& slot = ring[size_t(b % ringSize)];
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            made.wait(lock, [&] { return stop || slot.block == b; });
+            if (stop) break;
+        }
+        ok = sink(slot.bytes.constData(), slot.bytes.size());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            slot.block = -1;
+            written = b + 1;
+            if (!ok) stop = true;
+        }
+        if (!ok) break;
+        room.notify_one();  // one buffer is free: one more block can be made
+    }
+    {
+        // Threads still waiting for a buffer have nothing left to make.
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    room.notify_all();
+    for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
+    return ok;
 }
 
 QByteArray Writer::content(int rowCount, const CellSource& cell) const {
@@ -241,11 +381,18 @@ bool Writer::writeFile(const QString& path, int rowCount, const CellSource& cell
     return writeFile(path, rowCount, encoded(cell));
 }
 
-bool Writer::writeFile(const QString& path, int rowCount, const EncodedCellSource& cell) const {
+bool Writer::writeFile(const QString& path, int rowCount, const EncodedCellSource& cell, int threads) const {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    const bool written = write(
-        rowCount, cell, [fd](const char* data, qsizetype size) { return writeAll(fd, data, size); }, kRowBlock);
+    bool written = false;
+    try {
+        written = write(
+            rowCount, cell, [fd](const char* data, qsizetype size) { return writeAll(fd, data, size); }, kRowBlock,
+            threads);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
     const bool closed = ::close(fd) == 0;
     return written && closed;
 }

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVector>
 #include <functional>
-#include <string>
+
+#include "common/BulkArray.h"
 
 // The spreadsheet export file: an HTML table with the markup that spreadsheet
 // programs read as a worksheet, in Windows-1252, written without line breaks.
@@ -20,7 +21,7 @@ using CellSource = std::function<QString(int row, int column)>;
 // `out` exactly as the file holds it: trimmed, escaped and in Windows-1252.
 // Lets a grid that keeps its cells in the code page hand them over without
 // making a string of each.
-using EncodedCellSource = std::function<void(int row, int column, std::string& out)>;
+using EncodedCellSource = std::function<void(int row, int column, BulkArray<char>& out)>;
 // Receives one encoded piece of the file; false stops the writing.
 using Sink = std::function<bool(const QByteArray& piece)>;
 
@@ -29,10 +30,14 @@ using Sink = std::function<bool(const QByteArray& piece)>;
 // hold, so no value is lost or turned into markup.
 QString escape(const QString& text);
 // What escape() gives, already in Windows-1252, appended to `out`.
-void appendEscaped(std::string& out, const QString& text);
+void appendEscaped(BulkArray<char>& out, const QString& text);
 // The same for a text that is already in Windows-1252 (every byte of the
 // code page stands for a character it can hold: only markup is replaced).
-void appendEscaped(std::string& out, QByteArrayView cp1252);
+void appendEscaped(BulkArray<char>& out, QByteArrayView cp1252);
+
+// The threads a large file's rows are made on by default: one per core, at
+// most eight.
+int rowThreads();
 
 class Writer {
 public:
@@ -50,17 +55,27 @@ public:
     // Creates the file or empties it, writes every piece straight through to
     // the file and closes it; the rows, which together make one piece, reach
     // the file in blocks of about a megabyte, so a large grid costs few
-    // system calls. False when creating, writing or closing failed; the
-    // pieces written before a failure stay, and the file is never left open.
+    // system calls. With `threads` above 1, a table of several blocks has
+    // the markup of its blocks made on up to `threads - 1` threads at once
+    // while this one writes them in order: the file is the same, and the
+    // cell source is called from those threads at once. False when creating,
+    // writing or closing failed; the pieces written before a failure stay,
+    // and the file is never left open.
     bool writeFile(const QString& path, int rowCount, const CellSource& cell) const;
-    bool writeFile(const QString& path, int rowCount, const EncodedCellSource& cell) const;
+    bool writeFile(const QString& path, int rowCount, const EncodedCellSource& cell, int threads = 1) const;
 
 private:
     // Receives the bytes of one piece (or of a block of rows) without a copy.
     using RawSink = std::function<bool(const char* data, qsizetype size)>;
     // Rows are handed to the sink once at least `rowBlock` bytes of them are
     // waiting (0: every row on its own), and before the closing pieces.
-    bool write(int rowCount, const EncodedCellSource& cell, const RawSink& sink, qsizetype rowBlock) const;
+    bool write(int rowCount, const EncodedCellSource& cell, const RawSink& sink, qsizetype rowBlock,
+               int threads) const;
+    // The markup of rows first to end - 1, appended to `out`.
+    void appendRows(int first, int end, const EncodedCellSource& cell, BulkArray<char>& out) const;
+    // Every row, in blocks made on `workers` threads and handed to the sink
+    // in order from this one.
+    bool writeRowsInParallel(int rowCount, const EncodedCellSource& cell, const RawSink& sink, int workers) const;
     QString m_sheetName;
     QVector<Column> m_columns;
 };

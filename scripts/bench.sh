@@ -2,7 +2,8 @@
 # Builds the benchmarks (Release, in build-bench/), generates the archives that
 # are missing - 10,000, 100,000 and 1,000,000 records of each register, about
 # 12 GB in build-bench/bench-data/ - and runs them headless. The tables are
-# printed and also written to build-bench/bench-results.md.
+# printed and also written to build-bench/bench-results.md. Run as root, it
+# also measures a cold start (the page cache dropped before each run).
 #   BENCH_SIZES="10000 100000" bash scripts/bench.sh --runs 3
 # Further arguments go to tessarin_bench (see bench/main.cpp).
 set -euo pipefail

@@ -33,7 +33,7 @@ void exportRecordGrid(AppContext& ctx, const RecordGridModel& grid, const QStrin
     if (ctx.prompter->question(msg::kExportAsk) == Answer::No) return;
     const QString path = ctx.path(fileName);
     const spreadsheet::Writer writer(sheetName, grid.exportColumns());
-    if (!writer.writeFile(path, grid.rowCount(), grid.exportEncodedCells())) {
+    if (!writer.writeFile(path, grid.rowCount(), grid.exportEncodedCells(), spreadsheet::rowThreads())) {
         ctx.prompter->notice(msg::kExportFailed);
         return;
     }
