@@ -1,9 +1,11 @@
 #pragma once
 // A virtual X display with the real program on it, driven as a user drives it:
 // windows found by their captions with xdotool, pointer clicks at positions
-// inside a window, keys typed into the focused window. Every wait polls and
-// ends at its own limit or at the session's overall deadline, and the program
-// and the display are always ended when the session goes.
+// inside a window, keys typed into the focused window. Every wait polls for
+// what it waits for (a window, a file, a process end) and ends at its own
+// limit or at the session's overall deadline; the limits are wide enough for a
+// loaded two-core machine, so that only a program that is wrong reaches them.
+// The program and the display are always ended when the session goes.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,6 +24,9 @@
 
 class XSession {
 public:
+    // How long one step may take: a window to come or go, a tool to answer.
+    static constexpr int kStepMs = 90000;
+
     explicit XSession(int overallMs) : m_deadline(overallMs) {}
     ~XSession() {
         stop(m_program.get());
@@ -49,15 +54,15 @@ public:
                             {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                              QStringLiteral("-noreset")});
-            if (!m_server->waitForStarted(5000)) return fail(QStringLiteral("Xvfb does not start"));
+            if (!m_server->waitForStarted(kStepMs)) return fail(QStringLiteral("Xvfb does not start"));
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            for (int t = 0; t < 100 && running(m_server.get()); ++t) {
+            for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && running(m_server.get());) {
                 // Ours only when the display's lock names our server: another
                 // one may have taken the number since it was found free.
                 if (QFileInfo::exists(socket) && lockHolder(n) == m_server->processId()) {
                     m_display = QStringLiteral(":%1").arg(n);
-                    // The server answers once it lists its root window.
-                    for (int u = 0; u < 50; ++u) {
+                    // The server answers once it tells where the pointer is.
+                    for (QDeadlineTimer answer(kStepMs); !answer.hasExpired();) {
                         bool ok = false;
                         xdo({QStringLiteral("getmouselocation")}, &ok);
                         if (ok) return true;
@@ -91,7 +96,7 @@ public:
                    log(QStringLiteral("bin")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         m_program->setProcessEnvironment(env);
         m_program->start(executable, {});
-        if (!m_program->waitForStarted(10000)) return fail(QStringLiteral("the program does not start"));
+        if (!m_program->waitForStarted(kStepMs)) return fail(QStringLiteral("the program does not start"));
         return true;
     }
 
@@ -102,9 +107,26 @@ public:
     }
     QString displayOutput() const { return logText(QStringLiteral("display.log")); }
 
-    bool waitProgramEnd(int ms, int* exitCode) {
+    // Waits until no run of our xdg-open is left: the program starts it and
+    // goes on, so a run may not have written its line yet.
+    bool waitOpenerIdle() {
+        const QByteArray script = log(QStringLiteral("bin/xdg-open")).toLocal8Bit();
+        for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired();) {
+            bool running = false;
+            for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (pid.at(0).isDigit() && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(script))
+                    running = true;
+            }
+            if (!running) return true;
+            QThread::msleep(100);
+        }
+        return fail(QStringLiteral("xdg-open does not end"));
+    }
+
+    bool waitProgramEnd(int* exitCode) {
         if (!m_program) return false;
-        if (!m_program->waitForFinished(qMin<qint64>(ms, qMax<qint64>(m_deadline.remainingTime(), 0))))
+        if (!m_program->waitForFinished(int(qMin<qint64>(kStepMs, qMax<qint64>(m_deadline.remainingTime(), 0)))))
             return fail(QStringLiteral("the program did not end"));
         *exitCode = m_program->exitStatus() == QProcess::NormalExit ? m_program->exitCode() : -1;
         return true;
@@ -117,7 +139,7 @@ public:
         env.insert(QStringLiteral("DISPLAY"), m_display);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral("xdotool"), args);
-        const bool done = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit;
+        const bool done = p.waitForFinished(kStepMs) && p.exitStatus() == QProcess::NormalExit;
         if (!done) p.kill(), p.waitForFinished(1000);
         if (ok) *ok = done && p.exitCode() == 0;
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
@@ -137,8 +159,8 @@ public:
 
     // Waits for a shown window with the caption (other than `except`).
     // A warning or error box that shows up meanwhile ends the wait.
-    QString waitWindow(const QString& caption, int ms = 20000, const QString& except = QString()) {
-        QDeadlineTimer limit(ms);
+    QString waitWindow(const QString& caption, const QString& except = QString()) {
+        QDeadlineTimer limit(kStepMs);
         while (!limit.hasExpired() && !m_deadline.hasExpired()) {
             for (const QString& id : windows(caption))
                 if (id != except) return id;
@@ -162,8 +184,8 @@ public:
         return QString();
     }
 
-    bool waitGone(const QString& id, const QString& what, int ms = 20000) {
-        QDeadlineTimer limit(ms);
+    bool waitGone(const QString& id, const QString& what) {
+        QDeadlineTimer limit(kStepMs);
         while (!limit.hasExpired() && !m_deadline.hasExpired()) {
             if (!shownIds().contains(id)) return true;
             QThread::msleep(100);
@@ -186,14 +208,14 @@ public:
                             QString::number(at.x()),     QString::number(at.y()),    QStringLiteral("click")};
         if (count > 1)
             args << QStringLiteral("--repeat") << QString::number(count) << QStringLiteral("--delay")
-                 << QStringLiteral("120");
+                 << QStringLiteral("60");
         args << QStringLiteral("1");
         xdo(args);
     }
 
     // Gives the window the keyboard focus and waits until it has it.
     bool focus(const QString& id) {
-        for (int i = 0; i < 50; ++i) {
+        for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired();) {
             xdo({QStringLiteral("windowfocus"), id});
             if (xdo({QStringLiteral("getwindowfocus")}) == id) return true;
             QThread::msleep(100);
@@ -239,10 +261,13 @@ public:
         event.type = atom("WM_PROTOCOLS");
         event.data.data32[0] = atom("WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(c);
+        // Checked: the server has dealt with the request before we leave.
+        xcb_generic_error_t* error = xcb_request_check(
+            c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event)));
+        const bool sent = !error;
+        free(error);
         xcb_disconnect(c);
-        return true;
+        return sent || fail(QStringLiteral("the display refused the close request for window ") + id);
     }
 
     QStringList shownIds() const {

@@ -32,7 +32,9 @@
 
 namespace {
 
-constexpr int kOverallMs = 150000;
+// The whole session and the short ones, on a loaded two-core machine.
+constexpr int kSessionMs = 600000;
+constexpr int kShortSessionMs = 240000;
 const QByteArray kBom("\xEF\xBB\xBF");
 
 QByteArray fileBytes(const QString& path) {
@@ -98,7 +100,7 @@ public:
     }
     // Answers the next message box with this caption by a key.
     bool answer(const QString& caption, const QString& key, const QString& except = QString()) {
-        const QString box = m_x.waitWindow(caption, 20000, except);
+        const QString box = m_x.waitWindow(caption, except);
         if (box.isEmpty() || !m_x.key(box, key)) return false;
         m_last = box;
         return m_x.waitGone(box, caption);
@@ -106,12 +108,12 @@ public:
     const QString& lastBox() const { return m_last; }
 
     // The search window: "Cerca" with no criterion lists every record, a double
-    // click on the first line loads it back and closes the window.
+    // click on the first line loads it back and closes the window. The
+    // program takes the click on "Cerca" before the double click: no wait.
     bool searchAndLoadBack(const QString& recordWindow, QWidget* twin, const QString& caption) {
         if (!click(recordWindow, twinOf(recordWindow), QStringLiteral("cmdTrova"))) return false;
         const QString search = m_x.waitWindow(caption);
         if (search.isEmpty() || !click(search, twin, QStringLiteral("btnCerca"))) return false;
-        QThread::msleep(300);
         return click(search, twin, QStringLiteral("lstRecords"), 2, QPoint(30, 12)) &&
                m_x.waitGone(search, caption + QStringLiteral(" (load-back)"));
     }
@@ -204,7 +206,7 @@ void WholeProgramTest::init() {
         if (!(ok))                                                                                           \
             QFAIL(qPrintable(QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5") \
                                  .arg(QString::fromLatin1(what), x.error(), x.shownWindows(),                \
-                                      x.programOutput().right(2000), x.displayOutput().right(1000))));       \
+                                      x.programOutput().right(4000), x.displayOutput().right(1000))));       \
     } while (false)
 
 // "Esci" of the login window ends the program, also after the password-change
@@ -215,12 +217,12 @@ void WholeProgramTest::loginExitEndsProgram() {
     const QString missing = installed.install();
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     Twins twins;
-    XSession x(60000);
+    XSession x(kShortSessionMs);
     User user(x, twins);
     STEP("display", x.startDisplay());
     STEP("start", x.startProgram(installed.exe, installed.folder.path()));
     const QString loginCaption = QStringLiteral(" Tessarin - Accesso al programma");
-    QString login = x.waitWindow(loginCaption, 40000);
+    QString login = x.waitWindow(loginCaption);
     STEP("login window", !login.isEmpty());
     STEP("Cambia Password", user.click(login, twins.login.get(), QStringLiteral("btnCambiaPassword")));
     const QString change = x.waitWindow(QStringLiteral(" Modifica Password"));
@@ -231,7 +233,7 @@ void WholeProgramTest::loginExitEndsProgram() {
     STEP("login window again", !login.isEmpty());
     STEP("Esci", user.click(login, twins.login.get(), QStringLiteral("cmdEsci")));
     int exitCode = -1;
-    STEP("program end", x.waitProgramEnd(20000, &exitCode));
+    STEP("program end", x.waitProgramEnd(&exitCode));
     QCOMPARE(exitCode, 0);
     QCOMPARE(filesIn(installed.folder.path()),
              (QStringList{QStringLiteral("Altri_Documenti.pro"), QStringLiteral("Atti.pro"), QStringLiteral("Corvamo"),
@@ -245,17 +247,17 @@ void WholeProgramTest::closingLauncherEndsProgram() {
     Installation installed;
     const QString missing = installed.install();
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    XSession x(60000);
+    XSession x(kShortSessionMs);
     STEP("display", x.startDisplay());
     STEP("start", x.startProgram(installed.exe, installed.folder.path()));
-    const QString login = x.waitWindow(QStringLiteral(" Tessarin - Accesso al programma"), 40000);
+    const QString login = x.waitWindow(QStringLiteral(" Tessarin - Accesso al programma"));
     STEP("login window", !login.isEmpty());
     STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
     const QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
     STEP("launcher", !launcher.isEmpty() && x.waitGone(login, QStringLiteral("login")));
     STEP("close request", x.closeRequest(launcher));
     int exitCode = -1;
-    STEP("program end", x.waitProgramEnd(20000, &exitCode));
+    STEP("program end", x.waitProgramEnd(&exitCode));
     QCOMPARE(exitCode, 0);
 }
 
@@ -270,13 +272,13 @@ void WholeProgramTest::userSession() {
     const QString year = QString::number(QDate::currentDate().year());
 
     Twins twins;
-    XSession x(kOverallMs);
+    XSession x(kSessionMs);
     User user(x, twins);
     STEP("display", x.startDisplay());
     STEP("start", x.startProgram(exe, program.path()));
 
     // Login with the installation's password, confirmed by Return.
-    const QString login = x.waitWindow(QStringLiteral(" Tessarin - Accesso al programma"), 40000);
+    const QString login = x.waitWindow(QStringLiteral(" Tessarin - Accesso al programma"));
     STEP("login window", !login.isEmpty());
     STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
     QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
@@ -293,8 +295,8 @@ void WholeProgramTest::userSession() {
     user.setTwin(mail, twins.mail.get());
     QWidget* m = twins.mail.get();
     STEP("Nuovo", user.click(mail, m, QStringLiteral("cmdNuovo")));
-    QThread::msleep(300);
-    // "Nuovo" leaves the focus in the category; Return moves on along the chain.
+    // "Nuovo" leaves the focus in the category (the program takes the click
+    // before the keys that follow it); Return moves on along the chain.
     STEP("category and subject", x.type(mail, QStringLiteral("Corrispondenza")) &&
                                      x.key(mail, QStringLiteral("Return Return")) &&
                                      x.type(mail, QStringLiteral("Richiesta di proroga")));
@@ -313,16 +315,19 @@ void WholeProgramTest::userSession() {
     STEP("export", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsporta")));
     STEP("export: yes", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return")));
     STEP("export: do not open", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Escape"), user.lastBox()));
-    QThread::msleep(300);
-    STEP("nothing opened", x.opened().isEmpty() || x.fail(x.opened().join(QLatin1Char(' '))));
+    // The next export's question shows once the program has finished the
+    // first export, and with it anything it handed to the opener.
     STEP("export again", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsporta")));
+    STEP("export again: asked", !x.waitWindow(QStringLiteral(" Conferma"), user.lastBox()).isEmpty());
+    STEP("nothing opened", x.waitOpenerIdle() && (x.opened().isEmpty() || x.fail(x.opened().join(QLatin1Char(' ')))));
     STEP("export again: yes", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return"), user.lastBox()));
     STEP("export again: open", user.answer(QStringLiteral(" Conferma"), QStringLiteral("Return"), user.lastBox()));
-    const QStringList exportOpened = {program.filePath(QStringLiteral("Protocollo.xls"))};
-    for (int i = 0; i < 100 && x.opened() != exportOpened; ++i) QThread::msleep(100);
-    QCOMPARE(x.opened(), exportOpened);
+    // Closing the export window waits for the end of the export's click,
+    // which handed the file to the opener.
     STEP("export closed", user.click(exportWindow, twins.mailExport.get(), QStringLiteral("cmdEsci")) &&
                               x.waitGone(exportWindow, QStringLiteral("export window")));
+    STEP("export opened", x.waitOpenerIdle());
+    QCOMPARE(x.opened(), QStringList{program.filePath(QStringLiteral("Protocollo.xls"))});
     launcher = user.leave(mail, m, mailCaption);
     STEP("back from mail", !launcher.isEmpty());
 
@@ -363,8 +368,10 @@ void WholeProgramTest::userSession() {
     // The launcher's exit picture ends the program.
     STEP("exit", user.click(launcher, twins.launcher.get(), QStringLiteral("imgEsci")));
     int exitCode = -1;
-    STEP("program end", x.waitProgramEnd(20000, &exitCode));
+    STEP("program end", x.waitProgramEnd(&exitCode));
     QCOMPARE(exitCode, 0);
+    STEP("opener", x.waitOpenerIdle());
+    QCOMPARE(x.opened(), QStringList{program.filePath(QStringLiteral("Protocollo.xls"))});
 
     // What the session left in the program folder, and nothing else.
     const QString archive = year + QStringLiteral(".prt");
