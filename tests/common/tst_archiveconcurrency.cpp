@@ -11,6 +11,7 @@
 
 #include "common/Archive.h"
 #include "common/Record.h"
+#include "support/ArchiveLock.h"
 
 namespace {
 
@@ -75,18 +76,6 @@ int admitMain(char** argv) {
     } catch (const ArchiveError&) {
         return 3;
     }
-}
-
-// Whether the process `pid` waits for a lock: the kernel lists a blocked
-// request with an arrow before it.
-bool waitsForLock(qint64 pid) {
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : locks.readAll().split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() > 5 && words.at(1) == "->" && words.at(5) == QByteArray::number(pid)) return true;
-    }
-    return false;
 }
 
 // Reads record 0 under a shared lock, which a writer holding its exclusive
@@ -277,27 +266,20 @@ void ArchiveConcurrencyTest::admissionDecidedUnderTheLock() {
         archive.append(makeRecord(key("S", 0)));
     }
 
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
-    QVERIFY(fd >= 0);
-    struct flock fl = {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    QCOMPARE(::fcntl(fd, F_SETLKW, &fl), 0);
+    HeldArchiveLock lock(path);
+    QVERIFY(lock.held());
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), {"--admit", path, QString::number(admitAt)});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     QDeadlineTimer deadline(60000);
-    while (!waitsForLock(child.processId()) && child.state() == QProcess::Running && !deadline.hasExpired())
+    while (!waitsForLock(child.processId(), path) && child.state() == QProcess::Running && !deadline.hasExpired())
         child.waitForFinished(1);
-    QVERIFY2(waitsForLock(child.processId()), "the child never waited for the lock");
+    QVERIFY2(waitsForLock(child.processId(), path), "the child never waited for the lock");
 
-    const QByteArray other = makeRecord(key("P", 0));
-    QCOMPARE(::pwrite(fd, other.constData(), size_t(other.size()), off_t(reg().recordSize)), ssize_t(other.size()));
-    fl.l_type = F_UNLCK;
-    ::fcntl(fd, F_SETLK, &fl);
-    ::close(fd);
+    QVERIFY(lock.write(reg().recordSize, makeRecord(key("P", 0))));
+    lock.release();
 
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);

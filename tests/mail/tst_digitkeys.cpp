@@ -1,12 +1,14 @@
 // The key rule of the year edit, the start-number edit and the VAT-number
 // field: digits, Backspace, Delete, Left and Right work; letters, blanks, the
 // minus sign and every other key, Tab and Shift+Tab included, are not taken;
-// Return moves the focus to the button.
+// Return, or the keypad's Enter, moves the focus to the button without
+// pressing it and types nothing.
 #include <QPushButton>
 
 #include "MailRig.h"
 #include "deeds/TfrmPartitaIva.h"
 #include "mail/TfrmNumerazione.h"
+#include "support/EnterKeys.h"
 
 class DigitKeysTest : public QObject {
     Q_OBJECT
@@ -17,11 +19,14 @@ private slots:
 
 void DigitKeysTest::keys_data() {
     QTest::addColumn<QString>("window");
-    for (const char* w : {"year", "numbering", "VAT number"}) QTest::newRow(w) << w;
+    QTest::addColumn<EnterKey>("enter");
+    for (const char* w : {"year", "numbering", "VAT number"})
+        for (EnterKey k : kEnterKeys) QTest::addRow("%s, %s", w, enterKeyName(k)) << QString::fromLatin1(w) << k;
 }
 
 void DigitKeysTest::keys() {
     QFETCH(QString, window);
+    QFETCH(EnterKey, enter);
     MailRig rig;
     std::unique_ptr<TfrmNumerazione> numbering;
     std::unique_ptr<TfrmPartitaIva> vat;
@@ -72,9 +77,13 @@ void DigitKeysTest::keys() {
     QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(edit->window()->focusWidget(), edit);
     QCOMPARE(edit->text(), QStringLiteral("9301"));
-    QTest::keyClick(edit, Qt::Key_Return);
+    QSignalSpy pressed(qobject_cast<QPushButton*>(button), &QPushButton::clicked);
+    QVERIFY(pressed.isValid());
+    pressEnter(edit, enter);
     QCOMPARE(edit->window()->focusWidget(), button);
     QCOMPARE(edit->text(), QStringLiteral("9301"));
+    QCOMPARE(pressed.count(), 0);
+    QVERIFY(edit->window()->isVisible());
     QCOMPARE(rig.prompter.count(), 0);
 }
 

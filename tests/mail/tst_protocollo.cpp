@@ -570,11 +570,7 @@ void ProtocolloTest::numberTakenByAnotherWorkstation() {
     if (!reproposed.isEmpty()) {
         QCOMPARE(rig.prompter.count(), 1);
         QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::Warning);
-        QCOMPARE(
-            rig.prompter.last().text,
-            QStringLiteral("Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato "
-                           "da un'altra postazione di lavoro.\n\r\n\r"
-                           "E' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio."));
+        QCOMPARE(rig.prompter.last().text, expected::kNumberTaken);
         QCOMPARE(rig.text("txtNumero"), reproposed);
         QCOMPARE(rig.record->focusWidget(), rig.rec("txtNumero"));
         QCOMPARE(rig.text("lblPosizione"), QString());

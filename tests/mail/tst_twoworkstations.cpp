@@ -2,8 +2,13 @@
 // program folder, register letters into the same year archive: both press
 // "Nuovo", then both press "Salva" at once, round after round, and each
 // saves again when told its number was taken. Every letter is stored once
-// and no protocol number twice.
+// and no protocol number twice. And a save that has to wait for the archive
+// while another workstation stores a letter under the same number finds,
+// once it may write, that its number was taken.
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRadioButton>
 #include <cstring>
@@ -13,6 +18,8 @@
 
 #include "MailRig.h"
 #include "common/Messages.h"
+#include "support/ArchiveLock.h"
+#include "support/ExpectedTexts.h"
 
 namespace {
 
@@ -21,6 +28,14 @@ const QStringList kWorkstations = {"A", "B"};
 
 QString subject(const QString& workstation, int round) {
     return QStringLiteral("%1-%2").arg(workstation).arg(round, 2, 10, QLatin1Char('0'));
+}
+
+// "Nuovo", then the letter's required fields.
+void newLetter(MailRig& rig, const QString& workstation, const QString& subject) {
+    rig.click("cmdNuovo");
+    rig.rec<QLineEdit>("txtCategoria")->setText(QStringLiteral("Postazione ") + workstation);
+    rig.rec<QLineEdit>("txtOggetto")->setText(subject);
+    rig.rec<QRadioButton>("optEntrata")->setChecked(true);
 }
 
 // Child process: --workstation <folder> <name>. Prints "ready" once its
@@ -33,10 +48,7 @@ int workstationMain(int argc, char** argv) {
     rig.openYear("2024");
     int refusals = 0;
     for (int round = 0; round < kRounds; ++round) {
-        rig.click("cmdNuovo");
-        rig.rec<QLineEdit>("txtCategoria")->setText(QStringLiteral("Postazione ") + name);
-        rig.rec<QLineEdit>("txtOggetto")->setText(subject(name, round));
-        rig.rec<QRadioButton>("optEntrata")->setChecked(true);
+        newLetter(rig, name, subject(name, round));
         std::cout << "ready" << std::endl;
         std::string go;
         if (!std::getline(std::cin, go)) return 2;
@@ -49,6 +61,32 @@ int workstationMain(int argc, char** argv) {
         }
     }
     std::cout << "done " << refusals << std::endl;
+    return 0;
+}
+
+// Child process: --save-once <folder>. Prints "proposed <number>" once its
+// letter is filled after "Nuovo", waits for a line on its input, presses
+// "Salva" once and prints what the window then shows as one JSON line.
+int saveOnceMain(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MailRig rig(QString::fromLocal8Bit(argv[2]));
+    rig.openYear("2024");
+    newLetter(rig, QStringLiteral("B"), QStringLiteral("lettera in attesa"));
+    std::cout << "proposed " << rig.text("txtNumero").toStdString() << std::endl;
+    std::string go;
+    if (!std::getline(std::cin, go)) return 2;
+    rig.prompter.clear();
+    rig.click("cmdSalva");
+    QJsonArray shown;
+    for (const FakePrompter::Shown& s : rig.prompter.shown)
+        shown.append(QJsonObject{{"kind", kindName(s.kind)}, {"text", s.text}});
+    const QWidget* focus = rig.record->focusWidget();
+    const QJsonObject report{{"shown", shown},
+                             {"txtNumero", rig.text("txtNumero")},
+                             {"txtOggetto", rig.text("txtOggetto")},
+                             {"lblPosizione", rig.text("lblPosizione")},
+                             {"focus", focus ? focus->objectName() : QString()}};
+    std::cout << QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() << std::endl;
     return 0;
 }
 
@@ -66,16 +104,20 @@ class TwoWorkstationsTest : public QObject {
     Q_OBJECT
 private slots:
     void everyLetterOnceNoNumberTwice();
+    void saveWaitingForTheArchiveFindsNumberTaken();
 };
+
+// Numbering from 1 with the year after the number: 1/2024, 2/2024...
+void writeNumbering(const QTemporaryDir& dir) {
+    QFile settings(dir.filePath("Brenvale.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(kBom + "[Numerazione Protocollo]\nInizio=1\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+}
 
 void TwoWorkstationsTest::everyLetterOnceNoNumberTwice() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    {
-        QFile settings(dir.filePath("Brenvale.ini"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(kBom + "[Numerazione Protocollo]\nInizio=1\nIndicazione Anno Solare=S\xC3\xAC\n\n");
-    }
+    writeNumbering(dir);
 
     std::vector<std::unique_ptr<QProcess>> children;
     for (const QString& name : kWorkstations) {
@@ -120,8 +162,72 @@ void TwoWorkstationsTest::everyLetterOnceNoNumberTwice() {
     QVERIFY2(refusals >= kRounds, qPrintable(QString::number(refusals)));
 }
 
+// This process holds the archive's lock, as a workstation storing a letter
+// does, while the other workstation presses "Salva" on the number it was
+// proposed before; only once that save waits for the lock is the letter
+// written under that number and the lock released. The save may count the
+// records only under the lock: counted any earlier, it stores its letter
+// under the number just taken.
+void TwoWorkstationsTest::saveWaitingForTheArchiveFindsNumberTaken() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeNumbering(dir);
+    const QString archive = dir.filePath("2024.prt");
+    fixtures::appendRecords(archive, mailRegister(), {{{"Numero", "1/2024"}}, {{"Numero", "2/2024"}}});
+    const int size = 3403;
+    QCOMPARE(QFileInfo(archive).size(), 2 * size);
+
+    QProcess saver;
+    saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    saver.start(QCoreApplication::applicationFilePath(), {"--save-once", dir.path()});
+    QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
+    QCOMPARE(nextLine(saver), QStringLiteral("proposed 3/2024"));
+
+    HeldArchiveLock lock(archive);
+    QVERIFY(lock.held());
+    saver.write("save\n");
+    QDeadlineTimer deadline(120000);
+    while (!waitsForLock(saver.processId(), archive) && saver.state() == QProcess::Running && !deadline.hasExpired())
+        saver.waitForFinished(5);
+    QVERIFY2(waitsForLock(saver.processId(), archive), "the save never waited for the archive");
+
+    Record other(mailRegister());
+    other.setText("Numero", "3/2024");
+    other.setText("Oggetto", "altra postazione");
+    const QByteArray otherBytes = other.bytes();
+    QCOMPARE(otherBytes.size(), size);
+    QVERIFY(lock.append(otherBytes));
+    lock.release();
+
+    const QString line = nextLine(saver);
+    QVERIFY(saver.waitForFinished(120000));
+    QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver.exitCode(), 0);
+    const QJsonObject report = QJsonDocument::fromJson(line.toUtf8()).object();
+    QVERIFY2(!report.isEmpty(), qPrintable(line));
+
+    // Nothing stored: the first two letters and the other workstation's.
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size(), 3 * size);
+    QCOMPARE(bytes.mid(0, 7), QByteArray(1, char(6)) + "1/2024");
+    QCOMPARE(bytes.mid(size, 7), QByteArray(1, char(6)) + "2/2024");
+    QCOMPARE(bytes.mid(2 * size), otherBytes);
+
+    const QJsonArray shown = report.value("shown").toArray();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0)["kind"].toString(), QStringLiteral("Warning"));
+    QCOMPARE(shown.at(0)["text"].toString(), expected::kNumberTaken);
+    QCOMPARE(report.value("txtNumero").toString(), QStringLiteral("4/2024"));
+    QCOMPARE(report.value("focus").toString(), QStringLiteral("txtNumero"));
+    QCOMPARE(report.value("lblPosizione").toString(), QString());
+    QCOMPARE(report.value("txtOggetto").toString(), QStringLiteral("lettera in attesa"));
+}
+
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--workstation") == 0) return workstationMain(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--save-once") == 0) return saveOnceMain(argc, argv);
     QApplication app(argc, argv);
     TwoWorkstationsTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "otherdocs/AltriWindowFixture.h"
+#include "support/EnterKeys.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -56,6 +57,7 @@ void TestAltriInput::enterChain_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<EnterKey>("enter");
     const QStringList runs[] = {
         {"txtDocumento", "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDataPro"},
         {"txtDestinatario", "txtIndirizzoDes", "txtDataDes"},
@@ -64,21 +66,29 @@ void TestAltriInput::enterChain_data() {
     };
     for (const QStringList& run : runs)
         for (int i = 0; i + 1 < run.size(); ++i)
-            QTest::addRow("%s", qPrintable(run.at(i))) << run.at(i) << run.at(i + 1) << Qt::KeyboardModifiers();
+            QTest::addRow("%s", qPrintable(run.at(i)))
+                << run.at(i) << run.at(i + 1) << Qt::KeyboardModifiers() << EnterKey::Return;
     QTest::newRow("shift+return") << "txtDocumento"
-                                  << "txtProtocollo" << Qt::KeyboardModifiers(Qt::ShiftModifier);
+                                  << "txtProtocollo" << Qt::KeyboardModifiers(Qt::ShiftModifier) << EnterKey::Return;
+    QTest::newRow("keypad Enter") << "txtDocumento"
+                                  << "txtProtocollo" << Qt::KeyboardModifiers() << EnterKey::KeypadEnter;
+    QTest::newRow("keypad Enter into a date field") << "txtIndirizzoDes"
+                                                    << "txtDataDes" << Qt::KeyboardModifiers() << EnterKey::KeypadEnter;
+    QTest::newRow("keypad Enter into the copy field") << "txtNote"
+                                                      << "txtCopia" << Qt::KeyboardModifiers() << EnterKey::KeypadEnter;
 }
 
 void TestAltriInput::enterChain() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(EnterKey, enter);
     AltriWindowFixture f;
     QWidget* source = f.window->findChild<QLineEdit*>(from);
     source->setFocus();
     QCOMPARE(QApplication::focusWidget(), source);
     const QString before = f.edit("txtDocumento")->text();
-    QTest::keyClick(source, Qt::Key_Return, modifiers);
+    pressEnter(source, enter, modifiers);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), to);
     QCOMPARE(f.prompter.count(), 0);  // no picker opens on the step into a picker field
@@ -89,24 +99,28 @@ void TestAltriInput::returnInDateFieldOpensPicker_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("production") << "txtIndirizzoPro"
-                                << "txtDataPro"
-                                << "datapro";
-    QTest::newRow("receipt") << "txtIndirizzoDes"
-                             << "txtDataDes"
-                             << "datades";
+    QTest::addColumn<EnterKey>("enter");
+    for (EnterKey k : kEnterKeys) {
+        QTest::addRow("production, %s", enterKeyName(k)) << "txtIndirizzoPro"
+                                                         << "txtDataPro"
+                                                         << "datapro" << k;
+        QTest::addRow("receipt, %s", enterKeyName(k)) << "txtIndirizzoDes"
+                                                      << "txtDataDes"
+                                                      << "datades" << k;
+    }
 }
 
 void TestAltriInput::returnInDateFieldOpensPicker() {
     QFETCH(QString, before);
     QFETCH(QString, field);
     QFETCH(QString, tag);
+    QFETCH(EnterKey, enter);
     AltriWindowFixture f;
     QLineEdit* previous = f.window->findChild<QLineEdit*>(before);
     QLineEdit* date = f.window->findChild<QLineEdit*>(field);
     date->setText(QStringLiteral("01/01/2020"));
     previous->setFocus();
-    QTest::keyClick(previous, Qt::Key_Return);
+    pressEnter(previous, enter);
     QCOMPARE(QApplication::focusWidget(), date);
 
     QString shownClass, shownTag;
@@ -125,7 +139,7 @@ void TestAltriInput::returnInDateFieldOpensPicker() {
                 shown->close();
         }
     });
-    QTest::keyClick(date, Qt::Key_Return);
+    pressEnter(date, enter);
 
     QCOMPARE(shownClass, QStringLiteral("TfrmCalendario"));
     QCOMPARE(shownTag, tag);

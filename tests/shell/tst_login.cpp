@@ -10,6 +10,7 @@
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
 #include "support/EndsProgram.h"
+#include "support/EnterKeys.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ReferenceCipher.h"
@@ -236,7 +237,7 @@ void LoginTest::deliveredPasswordFileAcceptsDefault() {
     QCOMPARE(readAll(s.file()), fileBytes(reference::encipher(QStringLiteral("BRIMSCOREFOLDS"))));
     QVERIFY(s.showLogin());
     typeText(s.txtPassword(), QStringLiteral("brimscorefolds"));
-    QTest::keyClick(s.txtPassword(), Qt::Key_Enter);
+    pressEnter(s.txtPassword(), EnterKey::KeypadEnter);
     QCOMPARE(s.fake.count(), 0);
     QVERIFY(s.launcher->isVisible());
 }
@@ -249,8 +250,9 @@ void LoginTest::loginOkEnabling() {
     QVERIFY(!s.loginOK()->isEnabled());
     typeText(s.txtPassword(), QStringLiteral("   "));
     QVERIFY(!s.loginOK()->isEnabled());
-    QTest::keyClick(s.txtPassword(), Qt::Key_Return);  // blank: nothing happens
+    for (EnterKey k : kEnterKeys) pressEnter(s.txtPassword(), k);  // blank: nothing happens
     QCOMPARE(s.fake.count(), 0);
+    QVERIFY(s.login->isVisible());
     typeText(s.txtPassword(), QStringLiteral("a"));
     QVERIFY(s.loginOK()->isEnabled());
     QTest::keyClick(s.txtPassword(), Qt::Key_Backspace);

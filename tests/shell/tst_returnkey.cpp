@@ -1,7 +1,8 @@
 // The Return key on buttons, over the windows of the start-up table: where a
 // Return chain leads from an edit to a button, the first Return only focuses
 // the button and a second Return presses it, as Space would; Return in an
-// edit never presses a button, for no window has a default button.
+// edit never presses a button, for no window has a default button. The
+// keypad's Enter does the same as Return everywhere.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -10,6 +11,7 @@
 #include "common/ui/AppContext.h"
 #include "shell/dialogs/Attachments.h"
 #include "shell/Startup.h"
+#include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -86,30 +88,21 @@ void ReturnKeyTest::secondReturnPressesButton_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
-    QTest::newRow("year") << "frmMenuProtocollo"
-                          << "txtAnnoPreventivi"
-                          << "2024"
-                          << "btnApriPreventivi";
-    QTest::newRow("numbering") << "frmNumerazione"
-                               << "txtInizio"
-                               << "8"
-                               << "btnApplica";
-    QTest::newRow("tax code") << "frmCodFisc"
-                              << "txtCodFisc"
-                              << "RCCMNL83S18D969H"
-                              << "btnControlla";
-    QTest::newRow("VAT number") << "frmPartitaIva"
-                                << "txtPartitaIva"
-                                << "00743110157"
-                                << "btnControlla";
-    QTest::newRow("to-register list") << "frmDaRegistrare"
-                                      << "txtTrova"
-                                      << "x"
-                                      << "btnTrova";
-    QTest::newRow("search results") << "frmTrovaAltri"
-                                    << "txtTrova"
-                                    << "x"
-                                    << "btnTrova";
+    QTest::addColumn<EnterKey>("enter");
+    const struct {
+        const char* row;
+        const char *window, *edit, *typed, *button;
+    } rows[] = {
+        {"year", "frmMenuProtocollo", "txtAnnoPreventivi", "2024", "btnApriPreventivi"},
+        {"numbering", "frmNumerazione", "txtInizio", "8", "btnApplica"},
+        {"tax code", "frmCodFisc", "txtCodFisc", "RCCMNL83S18D969H", "btnControlla"},
+        {"VAT number", "frmPartitaIva", "txtPartitaIva", "00743110157", "btnControlla"},
+        {"to-register list", "frmDaRegistrare", "txtTrova", "x", "btnTrova"},
+        {"search results", "frmTrovaAltri", "txtTrova", "x", "btnTrova"},
+    };
+    for (const auto& r : rows)
+        for (EnterKey k : kEnterKeys)
+            QTest::addRow("%s, %s", r.row, enterKeyName(k)) << r.window << r.edit << r.typed << r.button << k;
 }
 
 void ReturnKeyTest::secondReturnPressesButton() {
@@ -117,6 +110,7 @@ void ReturnKeyTest::secondReturnPressesButton() {
     QFETCH(QString, edit);
     QFETCH(QString, typed);
     QFETCH(QString, button);
+    QFETCH(EnterKey, enter);
     if (auto* numbering = qobject_cast<TfrmNumerazione*>(m_app->windows.window(window)))
         numbering->setCallerTag(QStringLiteral("protocollo"));
     QWidget* w = shown(window);
@@ -128,34 +122,38 @@ void ReturnKeyTest::secondReturnPressesButton() {
     QTest::keyClicks(field, typed);
     Clicks clicks(w);
 
-    QTest::keyClick(field, Qt::Key_Return);
+    pressEnter(field, enter);
     QCOMPARE(QApplication::focusWidget(), child(w, button));
+    QCOMPARE(field->text(), typed);
     QCOMPARE(clicks.clicked(), QStringList());
     QCOMPARE(m_prompter.count(), 0);
     QVERIFY(w->isVisible());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pressEnter(QApplication::focusWidget(), enter);
     QCOMPARE(clicks.clicked(), QStringList{button});
 }
 
 void ReturnKeyTest::returnInEditPressesNoButton_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("edit");
-    QTest::newRow("attachments, a description") << "frmAllegaCartella"
-                                                << "txtDesc01";
-    QTest::newRow("attachments, a path") << "frmAllegaCartella"
-                                         << "txtFile02";
-    QTest::newRow("password change, the cycle") << "frmCambiaPassword"
-                                                << "txtConferma";
-    QTest::newRow("search criteria") << "frmTrovaAtti"
-                                     << "txtNote";
-    QTest::newRow("summary dates") << "frmRiepProtocollo"
-                                   << "txtDataFine";
+    QTest::addColumn<EnterKey>("enter");
+    const struct {
+        const char *row, *window, *edit;
+    } rows[] = {
+        {"attachments, a description", "frmAllegaCartella", "txtDesc01"},
+        {"attachments, a path", "frmAllegaCartella", "txtFile02"},
+        {"password change, the cycle", "frmCambiaPassword", "txtConferma"},
+        {"search criteria", "frmTrovaAtti", "txtNote"},
+        {"summary dates", "frmRiepProtocollo", "txtDataFine"},
+    };
+    for (const auto& r : rows)
+        for (EnterKey k : kEnterKeys) QTest::addRow("%s, %s", r.row, enterKeyName(k)) << r.window << r.edit << k;
 }
 
 void ReturnKeyTest::returnInEditPressesNoButton() {
     QFETCH(QString, window);
     QFETCH(QString, edit);
+    QFETCH(EnterKey, enter);
     if (auto* attachments = qobject_cast<TfrmAllegaCartella*>(m_app->windows.window(window)))
         attachments->setTag(QStringLiteral("atti"));
     QWidget* w = shown(window);
@@ -163,8 +161,8 @@ void ReturnKeyTest::returnInEditPressesNoButton() {
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("abc"));
     Clicks clicks(w);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    pressEnter(field, enter);
+    pressEnter(QApplication::focusWidget(), enter, Qt::ShiftModifier);
     QCOMPARE(clicks.clicked(), QStringList());
     QVERIFY(w->isVisible());
     QCOMPARE(m_prompter.count(), 0);
@@ -182,7 +180,7 @@ void ReturnKeyTest::enterOnFocusedButtonPresses() {
     QTest::keyClick(child<QLineEdit>(w, QStringLiteral("txtPassword")), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), child(w, QStringLiteral("cmdOK")));
     Clicks clicks(w);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    pressEnter(QApplication::focusWidget(), EnterKey::KeypadEnter);
     QCOMPARE(clicks.clicked(), QStringList{QStringLiteral("cmdOK")});
     QCOMPARE(m_prompter.count(), 1);  // the wrong password's warning
 }

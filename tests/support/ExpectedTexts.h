@@ -28,6 +28,11 @@ inline const QString kDuplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
 
+inline const QString kNumberTaken = QStringLiteral(
+    "Attenzione: nel frattempo il numero di protocollo proposto \u00e8 stato assegnato da un'altra postazione di "
+    "lavoro.\n\r\n\r"
+    "E' stato proposto un nuovo numero: premere Salva per inserire la scheda in archivio.");
+
 inline const QString kDatePickerHint =
     QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
 inline const QString kFilePickerTitle = QStringLiteral("Selezionare il file da allegare:");

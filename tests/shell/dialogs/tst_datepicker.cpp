@@ -8,6 +8,7 @@
 #include "common/ui/AppContext.h"
 #include "shell/dialogs/DatePicker.h"
 #include "shell/dialogs/Dialogs.h"
+#include "support/EnterKeys.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
@@ -196,10 +197,17 @@ void DatePickerTest::boundFieldKeys() {
     QTest::keyClick(sca, Qt::Key_Delete);
     QCOMPARE(sca->text(), QString());
 
-    // Any other key, Return included, opens a picker on today for this field.
-    const QList<std::pair<int, QString>> keys = {{Qt::Key_Return, QString()}, {Qt::Key_5, QStringLiteral("5")},
-                                                 {Qt::Key_A, QStringLiteral("a")}};
-    for (const auto& [key, text] : keys) {
+    // Any other key, Return and the keypad's Enter included, opens a picker
+    // on today for this field.
+    const struct {
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier},
+                {Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier},
+                {Qt::Key_5, QStringLiteral("5"), Qt::NoModifier},
+                {Qt::Key_A, QStringLiteral("a"), Qt::NoModifier}};
+    for (const auto& [key, text, modifiers] : keys) {
         sca->setText(QStringLiteral("15/08/1999"));
         ModalDriver driver;
         QString tagSeen;
@@ -213,8 +221,8 @@ void DatePickerTest::boundFieldKeys() {
             cal->setSelectedDate(QDate(2024, 2, 29));
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
         });
-        QTest::sendKeyEvent(QTest::Click, sca, Qt::Key(key), text, Qt::NoModifier);
-        QVERIFY(driver.ran());
+        QTest::sendKeyEvent(QTest::Click, sca, key, text, modifiers);
+        QVERIFY2(driver.ran(), qPrintable(text));
         QVERIFY(!driver.leftOpen());
         QCOMPARE(tagSeen, QStringLiteral("datasca_atto"));
         QCOMPARE(startSeen, QDate(2024, 3, 5));
@@ -272,8 +280,13 @@ void DatePickerTest::digitalCopyField() {
     QCOMPARE(txtCopia->text(), QStringLiteral("/scans/atto 1.pdf"));
     QVERIFY(btnApri->isEnabled());
 
-    QTest::keyClick(txtCopia, Qt::Key_Return);  // cancelled: left as it was
-    QCOMPARE(txtCopia->text(), QStringLiteral("/scans/atto 1.pdf"));
+    for (EnterKey k : kEnterKeys) {  // each runs the picker; cancelled, it leaves the field as it was
+        const int shown = r.fake.count();
+        pressEnter(txtCopia, k);
+        QCOMPARE(r.fake.count(), shown + 1);
+        QCOMPARE(r.fake.last().kind, FakePrompter::Kind::FilePicker);
+        QCOMPARE(txtCopia->text(), QStringLiteral("/scans/atto 1.pdf"));
+    }
 
     QTest::mouseClick(btnApri, Qt::LeftButton);
     QCOMPARE(r.fake.opened, QStringList{QStringLiteral("/scans/atto 1.pdf")});
@@ -303,7 +316,7 @@ void DatePickerTest::digitalCopyField() {
     QCOMPARE(txtCopia->text(), QString());
     int pickers = 0;
     for (const auto& s : r.fake.shown) pickers += s.kind == FakePrompter::Kind::FilePicker;
-    QCOMPARE(pickers, 4);
+    QCOMPARE(pickers, 5);  // "x", Return, keypad Enter, "Sfoglia...", F
 }
 
 QTEST_MAIN(DatePickerTest)
