@@ -242,7 +242,8 @@ void WholeProgramTest::loginExitEndsProgram() {
 }
 
 // Closing the launcher through the window manager's close button ends the
-// program.
+// program, also when the request comes as soon as the launcher shows. The
+// password is confirmed with the keypad's Enter.
 void WholeProgramTest::closingLauncherEndsProgram() {
     Installation installed;
     const QString missing = installed.install();
@@ -252,7 +253,7 @@ void WholeProgramTest::closingLauncherEndsProgram() {
     STEP("start", x.startProgram(installed.exe, installed.folder.path()));
     const QString login = x.waitWindow(QStringLiteral(" Tessarin - Accesso al programma"));
     STEP("login window", !login.isEmpty());
-    STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
+    STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("KP_Enter")));
     const QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
     STEP("launcher", !launcher.isEmpty() && x.waitGone(login, QStringLiteral("login")));
     STEP("close request", x.closeRequest(launcher));
@@ -296,9 +297,10 @@ void WholeProgramTest::userSession() {
     QWidget* m = twins.mail.get();
     STEP("Nuovo", user.click(mail, m, QStringLiteral("cmdNuovo")));
     // "Nuovo" leaves the focus in the category (the program takes the click
-    // before the keys that follow it); Return moves on along the chain.
+    // before the keys that follow it); Return, or the keypad's Enter, moves on
+    // along the chain.
     STEP("category and subject", x.type(mail, QStringLiteral("Corrispondenza")) &&
-                                     x.key(mail, QStringLiteral("Return Return")) &&
+                                     x.key(mail, QStringLiteral("KP_Enter Return")) &&
                                      x.type(mail, QStringLiteral("Richiesta di proroga")));
     STEP("office", user.typeInto(mail, m, QStringLiteral("txtUfficio"), QStringLiteral("Segreteria")));
     STEP("kind", user.click(mail, m, QStringLiteral("optEntrata"), 1, QPoint(8, 11)));
