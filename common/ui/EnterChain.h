@@ -25,5 +25,7 @@ private:
 // The buttons' Return key, for every push button below w: a focused button
 // presses on Return or Enter as it does on Space, and no button is ever a
 // default button, so Return in an edit never presses one. (Qt ties both to
-// auto-default, which a dialog turns on for its buttons.)
+// auto-default, which a dialog turns on for its buttons.) A focused button
+// shows the toolkit's keyboard-focus frame however it got the focus, so the
+// user sees where a chain's Return went and that the next one presses.
 void pressButtonsOnReturn(QWidget* w);

@@ -24,6 +24,7 @@
 #include "common/ui/LineListModel.h"
 #include "common/ui/ListReport.h"
 #include "common/ui/ShapeWidget.h"
+#include "common/ui/WindowLook.h"
 
 namespace {
 
@@ -33,20 +34,11 @@ constexpr int kItemWidth = 1600;
 const QColor kDarkCyan(0xFF008B8B);
 const QColor kCrimson(0xFFDC143C);
 
-// Type sizes are in the same units as the window's geometry (pixels), so
-// the texts fit the layout on any screen.
-QFont windowFont(const QString& family, int size, bool bold = false) {
-    QFont f(family);
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
               const QColor& colour = Qt::black) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setFont(windowFont(QStringLiteral("Verdana"), 12));
+    l->setFont(look::font(QStringLiteral("Verdana"), 12));
     l->setGeometry(geometry);
     l->setWordWrap(true);
     QPalette pal = l->palette();
@@ -65,7 +57,7 @@ QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text) {
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setFont(windowFont(QStringLiteral("Verdana"), 12));
+    b->setFont(look::font(QStringLiteral("Verdana"), 12));
     b->setGeometry(geometry);
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -74,7 +66,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
 QLineEdit* edit(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setFont(windowFont(QStringLiteral("Verdana"), 12, true));
+    e->setFont(look::font(QStringLiteral("Verdana"), 12, true));
     e->setGeometry(geometry);
     return e;
 }
@@ -131,19 +123,19 @@ QWidget* RecordListWindow::buildCriteriaPanel() {
     label(p, QStringLiteral("lblRigo04"),
           QStringLiteral("Immettere nei campi prescelti una o pi\u00f9 parole consecutive presenti nelle schede da "
                          "trovare e premere il pulsante Cerca."),
-          QRect(16, 10, 801, 34));
+          QRect(16, 8, 801, 38));
     label(p, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi."),
-          QRect(16, 46, 801, 18));
+          QRect(16, 48, 801, 20));
     label(p, QStringLiteral("lblRigo06"),
           QStringLiteral("Per ogni ricerca \u00e8 possibile utilizzare uno o pi\u00f9 campi contemporaneamente."),
-          QRect(16, 66, 801, 18));
+          QRect(16, 68, 801, 20));
 
     // Two columns: odd criteria on the left, even on the right, captions above.
     for (int i = 0; i < m_reg.criteria.size(); ++i) {
         const Criterion& c = m_reg.criteria[i];
         const int x = 16 + (i % 2) * 408;
         const int y = 100 + (i / 2) * 70;
-        label(p, QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')), c.caption, QRect(x, y, 393, 18));
+        label(p, QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')), c.caption, QRect(x, y, 393, 20));
         QLineEdit* e = edit(p, c.edit, QRect(x, y + 24, 393, 22));
         focuslook::attachGlow(e);
         m_criteria.append(e);
@@ -167,19 +159,19 @@ QWidget* RecordListWindow::buildListPanel() {
     label(p, QStringLiteral("lblRigo01"),
           QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco da cercare e "
                          "premere il pulsante Trova."),
-          QRect(16, 10, 801, 34));
+          QRect(16, 8, 801, 38));
     label(p, QStringLiteral("lblRigo02"),
           QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
                          "clic su Trova."),
-          QRect(16, 44, 801, 34));
-    m_txtTrova = edit(p, QStringLiteral("txtTrova"), QRect(16, 86, 674, 26));
-    m_btnTrova = button(p, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(697, 82, 120, 34));
+          QRect(16, 46, 801, 38));
+    m_txtTrova = edit(p, QStringLiteral("txtTrova"), QRect(16, 90, 674, 26));
+    m_btnTrova = button(p, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(697, 86, 120, 34));
     m_chain->link(m_txtTrova, m_btnTrova);
 
     m_model = new LineListModel(this);
     m_lstRecords = new QListView(p);
     m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    m_lstRecords->setGeometry(16, 126, 801, 273);
+    m_lstRecords->setGeometry(16, 130, 801, 273);
     m_lstRecords->setModel(m_model);
     m_lstRecords->setUniformItemSizes(true);
     m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -187,7 +179,7 @@ QWidget* RecordListWindow::buildListPanel() {
     m_lstRecords->setTextElideMode(Qt::ElideNone);
     m_lstRecords->setWordWrap(false);
     m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_lstRecords->setFont(windowFont(QStringLiteral("Courier New"), 12));
+    m_lstRecords->setFont(look::font(QStringLiteral("Courier New"), 12));
     QPalette pal = m_lstRecords->palette();
     pal.setColor(QPalette::Text, QColor(0xFF000000));
     m_lstRecords->setPalette(pal);
@@ -195,9 +187,9 @@ QWidget* RecordListWindow::buildListPanel() {
 
     label(p, QStringLiteral("lblRigo03"),
           QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-          QRect(16, 406, 801, 18), kCrimson);
+          QRect(16, 410, 801, 20), kCrimson);
     if (m_mode == Mode::Search)
-        m_lblTrovate = label(p, QStringLiteral("lblTrovate"), QString(), QRect(16, 432, 801, 18), kDarkCyan);
+        m_lblTrovate = label(p, QStringLiteral("lblTrovate"), QString(), QRect(16, 436, 801, 20), kDarkCyan);
     QPushButton* btnStampa = button(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(570, 474, 120, 34));
     QPushButton* btnChiudi = button(p, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(697, 474, 120, 34));
 

@@ -34,35 +34,28 @@ QPushButton* button(const QString& name, const QString& text, const QRect& geome
 }  // namespace
 
 RecordPrintWindow::RecordPrintWindow(AppContext& ctx, const RegisterDescription& reg, QWidget* owner)
-    : QDialog(owner),
-      m_ctx(ctx),
-      m_reg(reg),
-      m_design(recordsheet::design(reg)) {
+    : QDialog(owner), m_ctx(ctx), m_reg(reg), m_design(recordsheet::design(reg)) {
     setWindowTitle(QStringLiteral(" Stampa scheda"));
     makeFixedWindow(this, 364, 287);
     look::paintVerticalGradient(this, QColor(0x74, 0x94, 0xB3), Qt::white);
 
-    // Type sizes as the windows were drawn: in pixels.
-    QFont title(QStringLiteral("Verdana"));
-    title.setPixelSize(16);
-    title.setBold(true);
-    QFont info(QStringLiteral("Verdana"));
-    info.setPixelSize(12);
+    const QFont title = look::font(QStringLiteral("Verdana"), 16, true);
+    const QFont info = look::font(QStringLiteral("Verdana"), 12);
 
     QLabel* lblTitolo =
-        label(QStringLiteral("lblTitolo"), QStringLiteral("Stampa scheda corrente"), title, {16, 12, 332, 24}, this);
+        label(QStringLiteral("lblTitolo"), QStringLiteral("Stampa scheda corrente"), title, {16, 10, 332, 26}, this);
     lblTitolo->setStyleSheet(QStringLiteral("color: brown;"));
     const QStringList upper = {QStringLiteral("Questa operazione provveder\u00e0 a"),
                                QStringLiteral("stampare la scheda corrente su carta"), reg.sheetInfoLine3};
     for (int i = 0; i < upper.size(); ++i)
         label(QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QLatin1Char('0')), upper.at(i), info,
-              {16, 46 + 18 * i, 332, 18}, this);
+              {16, 44 + 20 * i, 332, 20}, this);
     const QStringList lower = {QStringLiteral("Premere il pulsante Stampa per"),
                                QStringLiteral("dare avvio alla stampa oppure"),
                                QStringLiteral("premere Annulla per annullare"), QStringLiteral("l'operazione.")};
     for (int i = 0; i < lower.size(); ++i)
         label(QStringLiteral("lblInfo%1").arg(i + 4, 2, 10, QLatin1Char('0')), lower.at(i), info,
-              {96, 112 + 18 * i, 252, 18}, this);
+              {90, 114 + 20 * i, 262, 20}, this);
 
     auto* imgStampante = new ShapeWidget(QColor(), QColor(), this);
     imgStampante->setObjectName(QStringLiteral("imgStampante"));

@@ -6,14 +6,14 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmCodFisc.h"
 #include "mail/TfrmNumerazione.h"
-#include "common/ui/AppContext.h"
-#include "shell/dialogs/Attachments.h"
 #include "shell/Startup.h"
+#include "shell/dialogs/Attachments.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
-#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -46,12 +46,39 @@ private slots:
     void cleanup();
     void secondReturnPressesButton_data();
     void secondReturnPressesButton();
+    void focusedButtonShowsFocusFrame_data() { secondReturnPressesButton_data(); }
+    void focusedButtonShowsFocusFrame();
     void returnInEditPressesNoButton_data();
     void returnInEditPressesNoButton();
     void enterOnFocusedButtonPresses();
     void heldReturnPressesOnce();
 
 private:
+    struct Chain {
+        QWidget* window;
+        QLineEdit* edit;
+        QWidget* button;
+    };
+
+    // The current row's window shown, with its text typed into the chain's
+    // edit, which has the focus.
+    Chain typedInChain() {
+        QFETCH(QString, window);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        if (auto* numbering = qobject_cast<TfrmNumerazione*>(m_app->windows.window(window)))
+            numbering->setCallerTag(QStringLiteral("protocollo"));
+        QWidget* w = shown(window);
+        if (window == QLatin1String("frmTrovaAltri"))  // the results come after a search
+            QTest::mouseClick(child(w, QStringLiteral("btnCerca")), Qt::LeftButton);
+        auto* field = child<QLineEdit>(w, edit);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        return {w, field, child(w, button)};
+    }
+
     QWidget* shown(const QString& name) {
         QWidget* w = m_app->windows.window(name);
         if (!w) qFatal("missing window %s", qPrintable(name));
@@ -106,31 +133,55 @@ void ReturnKeyTest::secondReturnPressesButton_data() {
 }
 
 void ReturnKeyTest::secondReturnPressesButton() {
-    QFETCH(QString, window);
-    QFETCH(QString, edit);
+    const Chain c = typedInChain();
     QFETCH(QString, typed);
-    QFETCH(QString, button);
     QFETCH(EnterKey, enter);
-    if (auto* numbering = qobject_cast<TfrmNumerazione*>(m_app->windows.window(window)))
-        numbering->setCallerTag(QStringLiteral("protocollo"));
-    QWidget* w = shown(window);
-    if (window == QLatin1String("frmTrovaAltri"))  // the results come after a search
-        QTest::mouseClick(child(w, QStringLiteral("btnCerca")), Qt::LeftButton);
-    auto* field = child<QLineEdit>(w, edit);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, typed);
+    QWidget* w = c.window;
     Clicks clicks(w);
 
-    pressEnter(field, enter);
-    QCOMPARE(QApplication::focusWidget(), child(w, button));
-    QCOMPARE(field->text(), typed);
+    pressEnter(c.edit, enter);
+    QCOMPARE(QApplication::focusWidget(), c.button);
+    QCOMPARE(c.edit->text(), typed);
     QCOMPARE(clicks.clicked(), QStringList());
     QCOMPARE(m_prompter.count(), 0);
     QVERIFY(w->isVisible());
 
     pressEnter(QApplication::focusWidget(), enter);
-    QCOMPARE(clicks.clicked(), QStringList{button});
+    QCOMPARE(clicks.clicked(), QStringList{c.button->objectName()});
+}
+
+// The button a chain focused shows the toolkit's keyboard-focus frame, just
+// as when Tab focused it; so does a button focused by code. Without the focus
+// it shows none.
+void ReturnKeyTest::focusedButtonShowsFocusFrame() {
+    const Chain c = typedInChain();
+    QFETCH(EnterKey, enter);
+    QWidget* w = c.window;
+    QLineEdit* field = c.edit;
+    QWidget* b = c.button;
+    const QImage plain = b->grab().toImage();
+
+    pressEnter(field, enter);
+    QCOMPARE(QApplication::focusWidget(), b);
+    const QImage chained = b->grab().toImage();
+
+    field->setFocus(Qt::OtherFocusReason);
+    b->setFocus(Qt::OtherFocusReason);
+    const QImage coded = b->grab().toImage();
+
+    // The focus gone by code, the window draws the other components' focus
+    // frames (check boxes, list lines) as before: only after Tab.
+    field->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(b->grab().toImage(), plain);
+    QVERIFY(!w->testAttribute(Qt::WA_KeyboardFocusChange));
+    // Tab given to the window itself: the digit-only fields take no Tab.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != b; ++i) QTest::keyClick(w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b);
+    const QImage tabbed = b->grab().toImage();
+
+    QVERIFY2(tabbed != plain, "Tab shows no focus frame on this style");
+    QVERIFY2(chained == tabbed, "the chain's button does not look as after Tab");
+    QVERIFY2(coded == tabbed, "the button focused by code does not look as after Tab");
 }
 
 void ReturnKeyTest::returnInEditPressesNoButton_data() {
