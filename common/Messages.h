@@ -36,6 +36,15 @@ inline const QString kExportDone = QStringLiteral("Le schede in archivio sono st
 
 inline const QString kListEmpty = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
+// The file picker chose a path that the record field keeping it cannot hold
+// whole: the screen keeps it, the archive its first `capacity` characters.
+inline QString pathLongerThanField(int capacity) {
+    const QString n = QString::number(capacity);
+    return QStringLiteral("Attenzione: il percorso del file scelto \u00e8 pi\u00f9 lungo di ") + n +
+           QStringLiteral(" caratteri.") + kLfCrLfCr +
+           QStringLiteral("In archivio ne saranno memorizzati soltanto i primi ") + n + QStringLiteral(".");
+}
+
 inline const QString kFilePickerTitle = QStringLiteral("Selezionare il file da allegare:");
 inline const QString kFilePickerFilter = QStringLiteral("Tutti i file (*.*)");
 

@@ -14,6 +14,10 @@ void store(char* fieldStart, int capacity, const QString& value) {
     std::memset(fieldStart + 1 + length, 0, size_t(capacity - length));
 }
 
+int storedLength(const QString& value) {
+    return int(text::toCp1252(text::trim(value)).size());
+}
+
 QString read(const char* fieldStart, int capacity) {
     const int length = qMin(int(static_cast<unsigned char>(fieldStart[0])), capacity);
     return text::trim(text::fromCp1252(fieldStart + 1, length));

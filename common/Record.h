@@ -13,6 +13,9 @@ namespace field {
 void store(char* fieldStart, int capacity, const QString& value);
 // Reads the length byte (never past the capacity), decodes and trims.
 QString read(const char* fieldStart, int capacity);
+// The characters V takes once trimmed and converted, before any cut: a
+// field keeps V whole exactly when this is at most its capacity.
+int storedLength(const QString& value);
 
 inline const QString kYes = QStringLiteral("S\u00ec");  // "Sì"
 inline const QString kNo = QStringLiteral("No");

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 #include "common/Messages.h"
 #include "common/Text.h"
@@ -21,6 +22,13 @@
 namespace {
 constexpr int kPanelWidth = 995;
 constexpr int kPanelHeight = 692;
+
+// The capacity of the record field that keeps a component's text; what no
+// field keeps has no limit.
+int capacityOf(const RegisterDescription& reg, const QString& component) {
+    const FieldDef* field = reg.fieldForComponent(component);
+    return field ? field->capacity : std::numeric_limits<int>::max();
+}
 }  // namespace
 
 RecordWindow::RecordWindow(AppContext& ctx, const RegisterDescription& reg, const RecordWindowPlan& plan)
@@ -83,7 +91,8 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
         ed->setGeometry(e.geometry);
         if (e.name == QLatin1String("txtCopia")) {
             // Read-only, filled by the file picker: a longer path stays whole
-            // on screen (and opens whole); the save cuts it to the field.
+            // on screen (and opens whole), the user is told, and the save
+            // cuts it to the field.
             QFont f(QStringLiteral("Verdana"));
             f.setBold(true);
             ed->setFont(f);
@@ -181,7 +190,8 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
     }
     m_chain = new EnterChain(this);
     for (const auto& link : plan.enterChain) m_chain->link(find<QWidget>(link.first), find<QWidget>(link.second));
-    m_ctx.dialogs->bindDigitalCopyField(m_ctx, edit(QStringLiteral("txtCopia")), browse, open, clear);
+    m_ctx.dialogs->bindDigitalCopyField(m_ctx, edit(QStringLiteral("txtCopia")),
+                                        capacityOf(m_reg, QStringLiteral("txtCopia")), browse, open, clear);
 
     // Hint line.
     m_hints = new HintLine(this, m_panInfo);
@@ -281,7 +291,12 @@ void RecordWindow::cmdIndietroClick() { m_cycle->previous(); }
 void RecordWindow::cmdAvantiClick() { m_cycle->next(); }
 void RecordWindow::cmdUltimoClick() { m_cycle->last(); }
 void RecordWindow::cmdDuplicaClick() { m_cycle->duplicate(); }
-void RecordWindow::cmdFileClick() { m_ctx.dialogs->showAttachments(m_ctx, this, m_reg.tag); }
+void RecordWindow::cmdFileClick() {
+    QVector<int> pathCapacities;
+    for (const char* slot : {"lblFile01", "lblFile02", "lblFile03"})
+        pathCapacities << capacityOf(m_reg, QLatin1String(slot));
+    m_ctx.dialogs->showAttachments(m_ctx, this, m_reg.tag, pathCapacities);
+}
 void RecordWindow::cmdGuidaClick() { m_ctx.dialogs->showHelp(m_ctx, this, m_helpTitle, m_helpParagraphs); }
 void RecordWindow::cmdEsciClick() { close(); }
 

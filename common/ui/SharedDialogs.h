@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QLineEdit;
 class QPushButton;
@@ -17,11 +18,14 @@ public:
 
     // Binds a date field to the date picker, with the field's caller tag.
     virtual void bindDateField(AppContext& ctx, QLineEdit* field, const QString& tag, QWidget* owner) = 0;
-    // Binds the digital-copy field txtCopia to the file picker and the opener.
-    virtual void bindDigitalCopyField(AppContext& ctx, QLineEdit* txtCopia, QWidget* btnSfoglia, QPushButton* btnApri,
-                                      QWidget* clearButton) = 0;
-    // Opens the attachments dialog for the record window `owner`.
-    virtual void showAttachments(AppContext& ctx, QWidget* owner, const QString& tag) = 0;
+    // Binds the digital-copy field txtCopia, kept in a record field of
+    // `capacity` characters, to the file picker and the opener.
+    virtual void bindDigitalCopyField(AppContext& ctx, QLineEdit* txtCopia, int capacity, QWidget* btnSfoglia,
+                                      QPushButton* btnApri, QWidget* clearButton) = 0;
+    // Opens the attachments dialog for the record window `owner`, whose
+    // record fields keep the three paths in `pathCapacities` characters.
+    virtual void showAttachments(AppContext& ctx, QWidget* owner, const QString& tag,
+                                 const QVector<int>& pathCapacities) = 0;
     // Shows a help topic in a new help viewer owned by `owner`.
     virtual void showHelp(AppContext& ctx, QWidget* owner, const QString& title, const QStringList& paragraphs) = 0;
 };

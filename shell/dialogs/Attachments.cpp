@@ -100,8 +100,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(AppContext& ctx, QWidget* parent)
         QPushButton* apri = btnApri[i];
         connect(path, &QLineEdit::textChanged, apri,
                 [path, apri] { apri->setEnabled(!text::trim(path->text()).isEmpty()); });
+        m_pathCapacity[i] = std::numeric_limits<int>::max();
         connect(sfoglia, &QPushButton::clicked, this,
-                [this, path] { guarded(*m_ctx.prompter, [&] { pickFileInto(m_ctx, path); }); });
+                [this, path, i] { guarded(*m_ctx.prompter, [&] { pickFileInto(m_ctx, path, m_pathCapacity[i]); }); });
         connect(apri, &QPushButton::clicked, this,
                 [this, path] { guarded(*m_ctx.prompter, [&] { m_ctx.prompter->open(text::trim(path->text())); }); });
         connect(clear, &PictureButton::clicked, path, [path] { path->clear(); });
@@ -134,6 +135,10 @@ void TfrmAllegaCartella::setSlot(int n, const QString& path, const QString& desc
     txtDesc[n - 1]->setText(description);
 }
 
+void TfrmAllegaCartella::setPathCapacity(int n, int capacity) {
+    m_pathCapacity[n - 1] = capacity;
+}
+
 void TfrmAllegaCartella::btnApplicaClick() {
     const QString instance = callertags::attachmentsWindow(lblMemory->text());
     if (instance.isEmpty()) return;  // unknown tag: nothing written, the dialog stays open
@@ -149,9 +154,10 @@ void TfrmAllegaCartella::btnApplicaClick() {
     accept();
 }
 
-void openAttachments(AppContext& ctx, QWidget* owner, const QString& tag) {
+void openAttachments(AppContext& ctx, QWidget* owner, const QString& tag, const QVector<int>& pathCapacities) {
     TfrmAllegaCartella dialog(ctx, owner);
     dialog.setTag(tag);
+    for (int n = 1; n <= qMin(3, int(pathCapacities.size())); ++n) dialog.setPathCapacity(n, pathCapacities.at(n - 1));
     auto slotText = [owner](const QString& name) {
         const QLabel* label = owner ? owner->findChild<QLabel*>(name) : nullptr;
         return label ? text::trim(label->text()) : QString();

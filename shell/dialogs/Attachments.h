@@ -16,6 +16,9 @@ public:
 
     void setTag(const QString& tag);  // lblMemory
     void setSlot(int n, const QString& path, const QString& description);  // n = 1, 2, 3
+    // The capacity of the record field that keeps the path of slot n; a
+    // longer chosen path is told to the user. Until it is set: no limit.
+    void setPathCapacity(int n, int capacity);
 
 private:
     void btnApplicaClick();
@@ -24,5 +27,6 @@ private:
     QLineEdit* txtFile[3];
     QLineEdit* txtDesc[3];
     QPushButton* btnApri[3];
+    int m_pathCapacity[3];
     QLabel* lblMemory;
 };

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "common/Messages.h"
+#include "common/Record.h"
 #include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/Guard.h"
@@ -23,7 +24,7 @@ void onClick(QWidget* control, QObject* context, std::function<void()> fn) {
 
 }  // namespace
 
-void pickFileInto(AppContext& ctx, QLineEdit* target) {
+void pickFileInto(AppContext& ctx, QLineEdit* target, int capacity) {
     FileChoice choice;
     try {
         choice = ctx.prompter->chooseFile(msg::kFilePickerTitle, msg::kFilePickerFilter);
@@ -31,18 +32,24 @@ void pickFileInto(AppContext& ctx, QLineEdit* target) {
         choice = {FileChoice::Failed, QString()};
     }
     switch (choice.outcome) {
-    case FileChoice::Chosen: target->setText(choice.path); break;
+    case FileChoice::Chosen:
+        target->setText(choice.path);
+        // The save will cut the path and "Apri" on the stored record would
+        // then hand a path that points nowhere: the user hears it now.
+        if (field::storedLength(choice.path) > capacity)
+            ctx.prompter->message(MessageKind::Warning, msg::pathLongerThanField(capacity));
+        break;
     case FileChoice::Cancelled: break;
     case FileChoice::Failed: target->clear(); break;
     }
 }
 
-void installDigitalCopyField(AppContext& ctx, QLineEdit* txtCopia, QWidget* btnSfoglia, QPushButton* btnApri,
-                             QWidget* clearButton) {
+void installDigitalCopyField(AppContext& ctx, QLineEdit* txtCopia, int capacity, QWidget* btnSfoglia,
+                             QPushButton* btnApri, QWidget* clearButton) {
     AppContext* c = &ctx;
-    fieldkeys::install(txtCopia, [c, txtCopia] { guarded(*c->prompter, [&] { pickFileInto(*c, txtCopia); }); });
-    if (btnSfoglia)
-        onClick(btnSfoglia, txtCopia, [c, txtCopia] { guarded(*c->prompter, [&] { pickFileInto(*c, txtCopia); }); });
+    auto pick = [c, txtCopia, capacity] { guarded(*c->prompter, [&] { pickFileInto(*c, txtCopia, capacity); }); };
+    fieldkeys::install(txtCopia, pick);
+    if (btnSfoglia) onClick(btnSfoglia, txtCopia, pick);
     if (clearButton) onClick(clearButton, txtCopia, [txtCopia] { txtCopia->clear(); });
     if (btnApri) {
         auto update = [txtCopia, btnApri] { btnApri->setEnabled(!text::trim(txtCopia->text()).isEmpty()); };

@@ -1,7 +1,9 @@
 // What the three record windows share, driven through the real windows: the
-// digital-copy path kept whole on screen and cut only by the save, the hint
-// line deaf while a modal window is open over it, and the load-back of equal
-// list lines filling the window from each record in turn.
+// digital-copy path kept whole on screen and cut only by the save, a chosen
+// path longer than its record field told to the user, the hint line deaf
+// while a modal window is open over it, the load-back of equal list lines
+// filling the window from each record in turn, and the help topics of the
+// export and summary windows they open.
 #include <QtTest>
 #include <QtWidgets>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "common/ui/AppContext.h"
 #include "support/ArchiveRecords.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/ModalDriver.h"
@@ -73,12 +76,11 @@ T* child(QWidget* w, const QString& name) {
     return c;
 }
 
-// A path of 309 characters.
-QString longPath() {
+// A path of `length` characters, folders of `folder` ending in a PDF file.
+QString pathOfLength(int length, const QString& folder = QStringLiteral("cartella")) {
     QString path = QStringLiteral("/srv/archivio");
-    while (path.size() < 300) path += QStringLiteral("/cartella");
-    path = path.left(300) + QStringLiteral("/doc1.pdf");
-    return path;
+    while (path.size() < length) path += QLatin1Char('/') + folder;
+    return path.left(length - 9) + QStringLiteral("/doc1.pdf");
 }
 
 }  // namespace
@@ -89,6 +91,10 @@ private slots:
     void initTestCase() { fonts::installSubstitutions(); }
     void longDigitalCopyPathStaysWhole_data();
     void longDigitalCopyPathStaysWhole();
+    void longChosenPathIsTold_data();
+    void longChosenPathIsTold();
+    void exportHelpTopics_data();
+    void exportHelpTopics();
     void noHintsUnderModalWindow_data();
     void noHintsUnderModalWindow();
     void loadBackFillsFromEachEqualRecord_data();
@@ -113,7 +119,7 @@ void RecordWindowsTest::longDigitalCopyPathStaysWhole() {
     QFETCH(QString, window);
     Rig rig;
     RecordWindow* w = rig.show(window);
-    const QString path = longPath();
+    const QString path = pathOfLength(309);
     QCOMPARE(path.size(), 309);
 
     rig.prompter.files.enqueue({FileChoice::Chosen, path});
@@ -143,6 +149,166 @@ void RecordWindowsTest::longDigitalCopyPathStaysWhole() {
 
     QTest::mouseClick(child(w, QStringLiteral("cmdPrimo")), Qt::LeftButton);
     QCOMPARE(copia->text(), path.left(250));
+}
+
+// A path chosen through the digital copy's or an attachment slot's picker
+// that is longer than the 250 characters of the record field keeping it is
+// told to the user; it stays whole on screen and "Apri" opens it whole. A
+// path of exactly 250 characters (accented letters count as one) is not told.
+void RecordWindowsTest::longChosenPathIsTold_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("slot");  // 0: the digital copy; 1 to 3: the attachment slot
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("told");
+    const QString accented = pathOfLength(250, QStringLiteral("perch\u00e9 citt\u00e0"));
+    QCOMPARE(accented.size(), 250);
+    const struct {
+        const char* name;
+        const char* window;
+        int slot;
+    } pickers[] = {{"mail, digital copy", "frmProtocollo", 0},
+                   {"mail, attachment 1", "frmProtocollo", 1},
+                   {"deeds, digital copy", "frmAtti", 0},
+                   {"deeds, attachment 2", "frmAtti", 2},
+                   {"other documents, digital copy", "frmAltri", 0},
+                   {"other documents, attachment 3", "frmAltri", 3}};
+    for (const auto& p : pickers) {
+        const QString name = QLatin1String(p.name);
+        QTest::newRow(qPrintable(name + ", 251")) << p.window << p.slot << pathOfLength(251) << true;
+        QTest::newRow(qPrintable(name + ", 309")) << p.window << p.slot << pathOfLength(309) << true;
+        QTest::newRow(qPrintable(name + ", exactly 250")) << p.window << p.slot << pathOfLength(250) << false;
+    }
+    QTest::newRow("mail, digital copy, 250 with accents") << "frmProtocollo" << 0 << accented << false;
+    QTest::newRow("deeds, attachment 1, 250 with accents") << "frmAtti" << 1 << accented << false;
+}
+
+void RecordWindowsTest::longChosenPathIsTold() {
+    QFETCH(QString, window);
+    QFETCH(int, slot);
+    QFETCH(QString, path);
+    QFETCH(bool, told);
+    Rig rig;
+    RecordWindow* w = rig.show(window);
+    rig.prompter.files.enqueue({FileChoice::Chosen, path});
+
+    // What the picker leaves behind: the dialogs shown, the field, what "Apri" opens.
+    QList<FakePrompter::Shown> shown;
+    QString onScreen;
+    auto pickAndOpen = [&](QWidget* form, const QString& suffix) {
+        QTest::mouseClick(child(form, QStringLiteral("btnSfoglia") + suffix), Qt::LeftButton);
+        shown = rig.prompter.shown;
+        onScreen =
+            child<QLineEdit>(form, (slot ? QStringLiteral("txtFile") : QStringLiteral("txtCopia")) + suffix)->text();
+        QTest::mouseClick(child(form, QStringLiteral("btnApri") + suffix), Qt::LeftButton);
+    };
+    if (slot == 0) {
+        pickAndOpen(w, QString());
+    } else {
+        ModalDriver driver;
+        driver.onNext([&](QDialog* dialog) {
+            pickAndOpen(dialog, QStringLiteral("0%1").arg(slot));
+            QTest::mouseClick(child(dialog, QStringLiteral("btnApplica")), Qt::LeftButton);
+        });
+        QTest::mouseClick(child(w, QStringLiteral("cmdFile")), Qt::LeftButton);
+        QVERIFY(driver.ran() && !driver.leftOpen());
+        QCOMPARE(w->text(QStringLiteral("lblFile0%1").arg(slot)), path);
+    }
+
+    QCOMPARE(shown.size(), told ? 2 : 1);
+    QCOMPARE(shown.at(0).kind, FakePrompter::Kind::FilePicker);
+    if (told) {
+        QCOMPARE(shown.at(1).kind, FakePrompter::Kind::Warning);
+        QCOMPARE(shown.at(1).text, expected::kPathLongerThan250);
+    }
+    QCOMPARE(onScreen, path);
+    QCOMPARE(rig.prompter.opened, QStringList{path});
+    QCOMPARE(rig.prompter.count(), shown.size() + 1);  // and the opener, nothing else
+}
+
+// The help topic of each export window and of the date-interval summary,
+// opened with its help picture from the window the record window opens: the
+// title, three paragraphs apart by one empty line, and what each says.
+void RecordWindowsTest::exportHelpTopics_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<QStringList>>("said");  // words each paragraph holds
+    const QStringList saving = {"salvare", "disco", "nome"};
+    QTest::newRow("mail export") << "frmProtocollo"
+                                 << "cmdEsporta"
+                                 << " Esporta Corvamo in Microsoft Excel"
+                                 << "Esportazione Corvamo in Microsoft Excel."
+                                 << QList<QStringList>{
+                                        {"archivio dell'anno", "corvamo", "microsoft excel", ".xls", "esempio"},
+                                        {"griglia", "icona", ".xls", "s\u00ec"},
+                                        saving};
+    QTest::newRow("summary") << "frmProtocollo"
+                             << "cmdRiepilogo"
+                             << " Riepilogo protocollo per intervallo di tempo"
+                             << "Riepilogo protocollo per intervallo di tempo."
+                             << QList<QStringList>{
+                                    {"riepilogo", "intervallo di tempo", "microsoft excel", ".xls", "esempio"},
+                                    {"data di inizio", "data di fine", "registrazione", "icona", ".xls", "s\u00ec"},
+                                    saving};
+    QTest::newRow("deeds export") << "frmAtti"
+                                  << "cmdEsporta"
+                                  << " Esporta archivio atti e scritture in Microsoft Excel"
+                                  << "Esportazione archivio atti e scritture in Microsoft Excel."
+                                  << QList<QStringList>{{"archivio degli atti", "microsoft excel", ".xls", "esempio"},
+                                                        {"griglia", "icona", ".xls", "s\u00ec"},
+                                                        saving};
+    QTest::newRow("other documents export")
+        << "frmAltri"
+        << "cmdEsporta"
+        << " Esporta archivio altri documenti in Microsoft Excel"
+        << "Esportazione archivio altri documenti in Microsoft Excel."
+        << QList<QStringList>{{"archivio degli altri documenti", "microsoft excel", ".xls", "esempio"},
+                              {"griglia", "icona di excel", ".xls", "s\u00ec"},
+                              saving};
+}
+
+void RecordWindowsTest::exportHelpTopics() {
+    QFETCH(QString, window);
+    QFETCH(QString, opener);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QFETCH(QList<QStringList>, said);
+    Rig rig;
+    RecordWindow* w = rig.show(window);
+
+    ModalDriver exportDriver, viewerDriver;
+    QString openedCaption, shownTitle, text;
+    QWidget* exportWindow = nullptr;
+    QWidget* viewerOwner = nullptr;
+    exportDriver.onNext([&](QDialog* dialog) {
+        exportWindow = dialog;
+        openedCaption = dialog->windowTitle();
+        viewerDriver.onNext([&](QDialog* viewer) {
+            viewerOwner = viewer->parentWidget();
+            shownTitle = child<QLabel>(viewer, QStringLiteral("lblTitolo"))->text();
+            text = child<QPlainTextEdit>(viewer, QStringLiteral("txtGuida"))->toPlainText();
+            QTest::mouseClick(child(viewer, QStringLiteral("btnChiudi")), Qt::LeftButton);
+        });
+        QTest::mouseClick(child(dialog, QStringLiteral("cmdGuida")), Qt::LeftButton);
+        QTest::mouseClick(child(dialog, QStringLiteral("cmdEsci")), Qt::LeftButton);
+    });
+    QTest::mouseClick(child(w, opener), Qt::LeftButton);
+    QVERIFY(exportDriver.ran() && !exportDriver.leftOpen());
+    QVERIFY(viewerDriver.ran() && !viewerDriver.leftOpen());
+    QCOMPARE(openedCaption, caption);
+    QCOMPARE(viewerOwner, exportWindow);
+    QCOMPARE(shownTitle, title);
+
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 3);
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const QString paragraph = paragraphs.at(i);
+        QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')), qPrintable(paragraph));
+        for (const QString& words : said.at(i))
+            QVERIFY2(paragraph.toLower().contains(words), qPrintable(words + QStringLiteral(" | ") + paragraph));
+    }
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 void RecordWindowsTest::noHintsUnderModalWindow_data() {

@@ -20,6 +20,8 @@ private slots:
     void numberingProposal_data();
     void numberingProposal();
     void settingsFileAfterExampleSequence();
+    void closingStoresOfficeAndOperatorTrimmed_data();
+    void closingStoresOfficeAndOperatorTrimmed();
     void fileWithoutNumberingSectionKeepsWithoutIt();
     void requiredFieldsInOrder_data();
     void requiredFieldsInOrder();
@@ -226,6 +228,52 @@ void ProtocolloTest::settingsFileAfterExampleSequence() {
                  "[Numerazione Protocollo]\nInizio=5\nIndicazione Anno Solare=S\xC3\xAC\n\n");
     rig.click("cmdNuovo");
     QCOMPARE(rig.text("txtNumero"), QStringLiteral("5/2024"));
+}
+
+// Closing the window, with "Esci" or from the title bar, writes office and
+// operator trimmed. Only the file's bytes show it: reading trims too.
+void ProtocolloTest::closingStoresOfficeAndOperatorTrimmed_data() {
+    QTest::addColumn<QByteArray>("before");  // the settings file before; none when null
+    QTest::addColumn<QString>("office");
+    QTest::addColumn<QString>("operatorName");
+    QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("Esci, blanks around both")
+        << QByteArray() << "  Segreteria  "
+        << "   Rossi " << false << kBom + "[Ormanza]\nUfficio=Segreteria\nOperatore=Rossi\n\n";
+    QTest::newRow("title bar, blanks around both")
+        << QByteArray() << " Ufficio legale  "
+        << "  Maria Bianchi   " << true << kBom + "[Ormanza]\nUfficio=Ufficio legale\nOperatore=Maria Bianchi\n\n";
+    QTest::newRow("blanks only") << QByteArray() << "   "
+                                 << " " << false << kBom + "[Ormanza]\nUfficio=\nOperatore=\n\n";
+    QTest::newRow("keys replaced in place, accented")
+        << kBom + "[Numerazione Protocollo]\nInizio=3\n\n[Ormanza]\nOperatore=Verdi\nUfficio=Posta\n\n"
+        << "  Citt\u00e0 "
+        << " Nicol\u00f2  " << false
+        << kBom + "[Numerazione Protocollo]\nInizio=3\n\n[Ormanza]\nOperatore=Nicol\xC3\xB2\nUfficio=Citt\xC3\xA0\n\n";
+}
+
+void ProtocolloTest::closingStoresOfficeAndOperatorTrimmed() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, office);
+    QFETCH(QString, operatorName);
+    QFETCH(bool, titleBar);
+    QFETCH(QByteArray, after);
+    MailRig rig;
+    if (!before.isNull()) rig.write("Brenvale.ini", before);
+    rig.openYear("2024");
+    rig.type("txtUfficio", office);
+    rig.type("txtOperatore", operatorName);
+    QCOMPARE(rig.text("txtUfficio"), office);
+    QCOMPARE(rig.text("txtOperatore"), operatorName);
+    if (titleBar)
+        QVERIFY(rig.record->close());
+    else
+        rig.click("cmdEsci");
+    QVERIFY(!rig.record->isVisible());
+    QVERIFY(rig.launcher.isVisible());
+    QCOMPARE(rig.bytes("Brenvale.ini"), after);
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 void ProtocolloTest::fileWithoutNumberingSectionKeepsWithoutIt() {

@@ -35,6 +35,12 @@ inline const QString kNumberTaken = QStringLiteral(
 
 inline const QString kDatePickerHint =
     QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
+
+// A file chosen whose path is longer than the 250 characters of the record
+// field that keeps it.
+inline const QString kPathLongerThan250 = QStringLiteral(
+    "Attenzione: il percorso del file scelto \u00e8 pi\u00f9 lungo di 250 caratteri.\n\r\n\r"
+    "In archivio ne saranno memorizzati soltanto i primi 250.");
 inline const QString kFilePickerTitle = QStringLiteral("Selezionare il file da allegare:");
 inline const QString kFilePickerFilter = QStringLiteral("Tutti i file (*.*)");
 

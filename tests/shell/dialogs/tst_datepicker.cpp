@@ -253,7 +253,7 @@ void DatePickerTest::filePicker() {
     Registers r;
     QLineEdit target(QStringLiteral("/old/path.pdf"));
     r.fake.files.enqueue({FileChoice::Outcome(outcome), chosen});
-    pickFileInto(r.ctx, &target);
+    pickFileInto(r.ctx, &target, 250);
     QCOMPARE(target.text(), expected);
     QCOMPARE(r.fake.count(), 1);
     QCOMPARE(r.fake.last().kind, FakePrompter::Kind::FilePicker);
@@ -268,7 +268,7 @@ void DatePickerTest::digitalCopyField() {
     auto* btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), &form);
     auto* btnApri = new QPushButton(QStringLiteral("Apri"), &form);
     auto* btnCancella = new QPushButton(&form);
-    installDigitalCopyField(r.ctx, txtCopia, btnSfoglia, btnApri, btnCancella);
+    installDigitalCopyField(r.ctx, txtCopia, 250, btnSfoglia, btnApri, btnCancella);
     QVERIFY(txtCopia->isReadOnly());
     QVERIFY(!btnApri->isEnabled());
     form.show();
