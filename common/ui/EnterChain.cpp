@@ -32,10 +32,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* button = static_cast<QPushButton*>(watched);
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Paint) return false;
+        // A button being destroyed still sends events, no longer as a button.
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button) return false;
         if (event->type() == QEvent::KeyPress) return keyPress(button, static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::Paint) return paintFocused(button, event);
-        return false;
+        return paintFocused(button, event);
     }
 
 private:
