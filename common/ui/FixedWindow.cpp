@@ -27,13 +27,21 @@ protected:
         }
         // Where the window manager still offers minimising, a minimised
         // fixed window comes back at once (a modal one would otherwise take
-        // the window beneath it along and leave an empty screen).
+        // the window beneath it along and leave an empty screen), active
+        // again, since the window manager may have handed the focus on.
         if (event->type() == QEvent::WindowStateChange) {
             auto* window = static_cast<QWidget*>(watched);
             if (window->windowState() & Qt::WindowMinimized)
-                QTimer::singleShot(0, window,
-                                   [window] { window->setWindowState(window->windowState() & ~Qt::WindowMinimized); });
+                QTimer::singleShot(0, window, [window] {
+                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                    window->activateWindow();
+                });
         }
+        // Coming back from minimised, the window gets a spontaneous show
+        // event. It is the same window as before, so what a window does when
+        // it is shown (centring itself, clearing its fields, placing the
+        // focus) must not run again.
+        if (event->type() == QEvent::Show && event->spontaneous()) return true;
         return false;
     }
 };

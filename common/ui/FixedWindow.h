@@ -7,6 +7,7 @@ class QWidget;
 // window manager for no buttons (no minimise, maximise or close), and no way
 // out but the window's own buttons: the window system's close request (the
 // title bar, Alt+F4) and Escape are ignored, and a window the window manager
-// minimised all the same comes back. Closing from code (close(), done(),
-// hide()) works as usual.
+// minimised all the same comes back at once, where it was, active, with its
+// fields and focus as they were. Closing from code (close(), done(), hide())
+// works as usual.
 void makeFixedWindow(QWidget* window, int width, int height);

@@ -19,12 +19,25 @@ public:
         // still loses the focus afterwards.
         if (watched == m_edit && m_glow) {
             switch (event->type()) {
-            case QEvent::FocusIn: m_glow->show(); place(); break;
-            case QEvent::FocusOut: m_glow->hide(); break;
-            case QEvent::Move:
-            case QEvent::Resize: place(); break;
-            case QEvent::Hide: m_glow->hide(); break;
-            default: break;
+                case QEvent::FocusIn:
+                    m_glow->show();
+                    place();
+                    break;
+                case QEvent::FocusOut:
+                    m_glow->hide();
+                    break;
+                case QEvent::Move:
+                case QEvent::Resize:
+                    place();
+                    break;
+                // A spontaneous hide is the window being minimised: the glow
+                // goes and comes back with the window, and hiding it here would
+                // keep it hidden when the window returns with the focus unchanged.
+                case QEvent::Hide:
+                    if (!event->spontaneous()) m_glow->hide();
+                    break;
+                default:
+                    break;
             }
         }
         return false;
@@ -72,9 +85,9 @@ QWidget* attachGlow(QLineEdit* edit) {
 }
 
 void applyStyleBackground(QLineEdit* edit) {
-    edit->setStyleSheet(QStringLiteral(
-        "QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; padding: 0px 2px; }"
-        "QLineEdit:focus { background-color: #FFFF00; }"));
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: #F0F8FF; border: 1px solid #87CEEB; padding: 0px 2px; }"
+                       "QLineEdit:focus { background-color: #FFFF00; }"));
 }
 
 }  // namespace focuslook

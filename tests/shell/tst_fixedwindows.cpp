@@ -2,15 +2,16 @@
 // without buttons and stay open on the window system's close request (a
 // spontaneous close event, as a window manager's close button or Alt+F4
 // sends it), yet close from code; the launcher, the year window and the three
-// record windows keep their title-bar buttons and close on that request.
+// record windows keep their title-bar buttons and close on that request. A
+// fixed window the window manager minimised all the same comes back as it was.
 #include <qtestspontaneevent.h>
 #include <QtTest>
 #include <QtWidgets>
 
 #include "common/ui/AppContext.h"
 #include "shell/Startup.h"
-#include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/FakePrompter.h"
 
 namespace {
 
@@ -27,6 +28,20 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Close) spontaneous << event->spontaneous();
+        return false;
+    }
+};
+
+// Notes that a window was minimised: one that comes back at once may be
+// minimised and restored within one pass of the event loop.
+class MinimiseWatcher : public QObject {
+public:
+    bool minimised = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && static_cast<QWidget*>(watched)->isMinimized())
+            minimised = true;
         return false;
     }
 };
@@ -51,7 +66,8 @@ private slots:
     void fixedWindowIgnoresCloseRequest_data();
     void fixedWindowIgnoresCloseRequest();
     void escapeLeavesFixedWindowOpen();
-    void minimisedFixedWindowComesBack();
+    void minimisedFixedWindowComesBackAsItWas_data();
+    void minimisedFixedWindowComesBackAsItWas();
     void mainWindowKeepsTitleBarButtons_data();
     void mainWindowKeepsTitleBarButtons();
 
@@ -126,18 +142,89 @@ void FixedWindowsTest::escapeLeavesFixedWindowOpen() {
     }
 }
 
-void FixedWindowsTest::minimisedFixedWindowComesBack() {
-    // Where the window manager still offers minimising (a modal dialog would
-    // take its owner along and leave an empty screen).
-    for (const char* name : {"frmExpAtti", "frmPassword"}) {
-        QWidget* w = window(QLatin1String(name));
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->setWindowState(w->windowState() | Qt::WindowMinimized);
-        QTRY_VERIFY2(!(w->windowState() & Qt::WindowMinimized), name);
-        QVERIFY(w->isVisible());
-        w->close();
+void FixedWindowsTest::minimisedFixedWindowComesBackAsItWas_data() {
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("focused");  // given the focus first; blank: where the window puts it
+    QTest::addColumn<QString>("glow");     // the focused edit's glow rectangle, if any
+    QTest::addColumn<bool>("focusHandedOn");
+    // Before minimising, the focus goes to an edit with a glow where the
+    // window has such edits, to the button where the window itself would put
+    // it on the edit, and elsewhere stays where the window put it.
+    const QHash<QString, QPair<QString, QString>> focus = {
+        {"frmPassword", {"txtPassword", "effPassword"}},
+        {"frmCambiaPassword", {"txtPasswordNew", "effPasswordNew"}},
+        {"frmNumerazione", {"txtInizio", "effInizio"}},
+        {"frmTrovaProtocollo", {"txtOggetto", "effOggetto"}},
+        {"frmTrovaAtti", {"txtTipologia", "effTipologia"}},
+        {"frmTrovaAltri", {"txtProduttore", "effProduttore"}},
+        {"frmCodFisc", {"btnControlla", ""}},
+        {"frmPartitaIva", {"btnControlla", ""}},
+    };
+    int fixed = 0;
+    for (const WindowEntry& e : windowTable()) {
+        if (kMainWindows.contains(e.instanceName)) continue;
+        const QPair<QString, QString> f = focus.value(e.instanceName);
+        // Openbox keeps the window active while it is minimised; other
+        // window managers activate another window meanwhile.
+        QTest::addRow("%s, still active", qPrintable(e.instanceName)) << e.instanceName << f.first << f.second << false;
+        QTest::addRow("%s, focus handed on", qPrintable(e.instanceName))
+            << e.instanceName << f.first << f.second << true;
+        ++fixed;
     }
+    QCOMPARE(fixed, 22);
+}
+
+// Where the window manager offers minimising all the same, the window comes
+// back at once where the user left it, active, with the focus, the focus
+// look and the fields as they were.
+void FixedWindowsTest::minimisedFixedWindowComesBackAsItWas() {
+    QFETCH(QString, instance);
+    QFETCH(QString, focused);
+    QFETCH(QString, glow);
+    QFETCH(bool, focusHandedOn);
+    QWidget* w = window(instance);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->move(31, 17);  // dragged away from where it opened
+    if (!focused.isEmpty()) {
+        QWidget* target = w->findChild<QWidget*>(focused);
+        QVERIFY(target);
+        target->setFocus(Qt::MouseFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(QStringLiteral("47"));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == w);
+    QWidget* effect = glow.isEmpty() ? nullptr : w->findChild<QWidget*>(glow);
+    QVERIFY(glow.isEmpty() || (effect && effect->isVisible()));
+    const QRect geometry = w->geometry();
+    QStringList texts;
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>()) texts << e->text();
+
+    // As the window system reports a window the window manager minimised.
+    MinimiseWatcher watcher;
+    w->installEventFilter(&watcher);
+    w->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QWidget other;
+    if (focusHandedOn) {
+        other.setGeometry(500, 400, 100, 80);
+        other.show();
+        other.activateWindow();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.minimised, 20000);
+    w->removeEventFilter(&watcher);
+    QTRY_VERIFY_WITH_TIMEOUT(!(w->windowState() & Qt::WindowMinimized), 20000);
+    QVERIFY(w->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focus, 20000);
+    if (effect) QTRY_VERIFY_WITH_TIMEOUT(effect->isVisible(), 20000);
+    QCOMPARE(w->geometry(), geometry);
+    QStringList after;
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>()) after << e->text();
+    QCOMPARE(after, texts);
+    QCOMPARE(m_prompter.count(), 0);
+    w->close();
 }
 
 void FixedWindowsTest::mainWindowKeepsTitleBarButtons_data() {
