@@ -32,7 +32,7 @@ CheckerWindow::CheckerWindow(AppContext& ctx, QWidget* owner, const QString& cap
     m_lblTitolo->setFont(verdana);
     const int width = qMax(kWidth, m_lblTitolo->sizeHint().width() + 2 * kMargin);
     m_lblTitolo->setGeometry(kMargin, 18, width - 2 * kMargin, 24);
-    makeFixedWindow(this, width, kHeight);
+    makeFixedWindow(this, width, kHeight, Placement::OnScreen);
     look::paintVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
     m_field = new QLineEdit(this);
@@ -57,8 +57,6 @@ CheckerWindow::CheckerWindow(AppContext& ctx, QWidget* owner, const QString& cap
     connect(m_btnControlla, &QPushButton::clicked, this,
             [this] { guarded(*m_ctx.prompter, [this] { btnControllaClick(); }); });
     connect(m_btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
-
-    look::centerOnScreen(this);
 }
 
 void CheckerWindow::btnChiudiClick() {

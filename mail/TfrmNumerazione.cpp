@@ -40,7 +40,7 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, int top, bo
 TfrmNumerazione::TfrmNumerazione(AppContext& ctx, QWidget* owner) : QDialog(owner), m_ctx(ctx) {
     formats::apply();
     setWindowTitle(QStringLiteral(" Impostazione inizio numerazione"));
-    makeFixedWindow(this, 420, 373);
+    makeFixedWindow(this, 420, 373, Placement::OnOwner);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

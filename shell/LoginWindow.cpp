@@ -21,7 +21,7 @@
 
 TfrmPassword::TfrmPassword(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     setWindowTitle(QStringLiteral(" Tessarin - Accesso al programma"));
-    makeFixedWindow(this, 540, 390);
+    makeFixedWindow(this, 540, 390, Placement::OnScreen);
 
     look::rectangle(this, QStringLiteral("shpSfondo"), Qt::white, QColor(), 0, 0, 540, 110);
     look::picture(this, QStringLiteral("imgLogo"), pictures::productLogo(84), 24, 13);
@@ -83,7 +83,6 @@ TfrmPassword::TfrmPassword(AppContext& ctx, QWidget* parent) : QWidget(parent), 
 
 void TfrmPassword::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    look::centerOnScreen(this);
     activateWindow();
     txtPassword->setFocus(Qt::OtherFocusReason);
 }

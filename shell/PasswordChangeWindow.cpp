@@ -29,7 +29,7 @@ struct NotStorable : std::runtime_error {
 
 TfrmCambiaPassword::TfrmCambiaPassword(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     setWindowTitle(QStringLiteral(" Modifica Password"));
-    makeFixedWindow(this, 560, 390);
+    makeFixedWindow(this, 560, 390, Placement::OnScreen);
 
     look::rectangle(this, QStringLiteral("shpSfondo"), Qt::white, QColor(), 0, 0, 560, 100);
     look::picture(this, QStringLiteral("imgLogo"), pictures::productLogo(80), 20, 10);
@@ -87,7 +87,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(AppContext& ctx, QWidget* parent) : QWidg
 
 void TfrmCambiaPassword::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    look::centerOnScreen(this);
     activateWindow();
     txtPasswordOld->clear();
     txtPasswordNew->clear();

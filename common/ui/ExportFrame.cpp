@@ -1,10 +1,8 @@
 #include "common/ui/ExportFrame.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableView>
 
 #include "common/ui/AppContext.h"
@@ -35,7 +33,7 @@ PictureButton* picture(const QString& name, const QString& icon, QWidget* parent
 }  // namespace
 
 ExportFrame::ExportFrame(QDialog* dialog, const ExportFrameLayout& layout) : m_dialog(dialog), m_layout(layout) {
-    makeFixedWindow(dialog, layout.client.width(), layout.client.height());
+    makeFixedWindow(dialog, layout.client.width(), layout.client.height(), Placement::OnScreen);
     dialog->setAutoFillBackground(true);
     QPalette pal = dialog->palette();
     pal.setColor(QPalette::Window, QColor(0xEE, 0xED, 0xED));
@@ -85,10 +83,6 @@ void ExportFrame::finish(RecordGridModel* model, const QString& designText) {
                        static_cast<QWidget*>(shpInfo), static_cast<QWidget*>(grid->horizontalHeader())})
         hints->setBackground(w);
     hints->setNeither(icoHand);
-
-    QWidget* owner = m_dialog->parentWidget();
-    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        m_dialog->move(screen->availableGeometry().center() - m_dialog->rect().center());
 }
 
 void ExportFrame::onPictures(AppContext& ctx, std::function<void()> exportAction, std::function<void()> helpAction,

@@ -9,7 +9,7 @@ namespace {
 
 class FixedWindowGuard : public QObject {
 public:
-    using QObject::QObject;
+    FixedWindowGuard(QWidget* window, Placement placement) : QObject(window), m_placement(placement) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -42,15 +42,21 @@ protected:
         // it is shown (centring itself, clearing its fields, placing the
         // focus) must not run again.
         if (event->type() == QEvent::Show && event->spontaneous()) return true;
+        // A showing from code comes before the window is mapped: the window
+        // takes its place now, before its own show code runs.
+        if (event->type() == QEvent::Show) placeWindow(static_cast<QWidget*>(watched), m_placement);
         return false;
     }
+
+private:
+    Placement m_placement;
 };
 
 }  // namespace
 
-void makeFixedWindow(QWidget* window, int width, int height) {
+void makeFixedWindow(QWidget* window, int width, int height, Placement placement) {
     const bool dialog = (window->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
     window->setWindowFlags((dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setFixedSize(width, height);
-    window->installEventFilter(new FixedWindowGuard(window));
+    window->installEventFilter(new FixedWindowGuard(window, placement));
 }

@@ -1,13 +1,11 @@
 #include "common/ui/RecordListWindow.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "common/Archive.h"
 #include "common/Clock.h"
@@ -102,7 +100,7 @@ RecordListWindow::~RecordListWindow() = default;
 
 void RecordListWindow::buildFrame() {
     setWindowTitle(m_mode == Mode::Search ? m_reg.searchCaption : m_reg.todoCaption);
-    makeFixedWindow(this, kClientWidth, kClientHeight);
+    makeFixedWindow(this, kClientWidth, kClientHeight, Placement::OnScreen);
     m_chain = new EnterChain(this);
 
     m_lblConta = hiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
@@ -114,8 +112,6 @@ void RecordListWindow::buildFrame() {
     if (m_mode == Mode::Search) m_panContainer->hide();
 
     pressButtonsOnReturn(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 QWidget* RecordListWindow::buildCriteriaPanel() {

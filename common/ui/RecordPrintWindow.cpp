@@ -36,7 +36,7 @@ QPushButton* button(const QString& name, const QString& text, const QRect& geome
 RecordPrintWindow::RecordPrintWindow(AppContext& ctx, const RegisterDescription& reg, QWidget* owner)
     : QDialog(owner), m_ctx(ctx), m_reg(reg), m_design(recordsheet::design(reg)) {
     setWindowTitle(QStringLiteral(" Stampa scheda"));
-    makeFixedWindow(this, 364, 287);
+    makeFixedWindow(this, 364, 287, Placement::OnOwner);
     look::paintVerticalGradient(this, QColor(0x74, 0x94, 0xB3), Qt::white);
 
     const QFont title = look::font(QStringLiteral("Verdana"), 16, true);
@@ -72,7 +72,6 @@ RecordPrintWindow::RecordPrintWindow(AppContext& ctx, const RegisterDescription&
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
 
-    if (owner) move(owner->geometry().center() - rect().center());
     formCreate();
 }
 

@@ -96,7 +96,7 @@ void RecordWindow::build(const RecordWindowPlan& plan) {
             QFont f(QStringLiteral("Verdana"));
             f.setBold(true);
             ed->setFont(f);
-            ed->setStyleSheet(QStringLiteral("QLineEdit { color: #808080; }"));
+            ed->setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(look::kGrey.name()));
             ed->setReadOnly(true);
         } else {
             ed->setFont(editFont);

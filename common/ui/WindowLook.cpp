@@ -3,12 +3,10 @@
 #include "common/ui/PictureButton.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -58,14 +56,6 @@ private:
 }  // namespace
 
 namespace look {
-
-void centerOnScreen(QWidget* w) {
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    w->move(frame.topLeft());
-}
 
 void paintVerticalGradient(QWidget* w, const QColor& top, const QColor& bottom) {
     w->installEventFilter(new GradientPainter(w, top, bottom));

@@ -12,9 +12,6 @@ class QWidget;
 // Small pieces of the windows' look that several shell windows share.
 namespace look {
 
-// Moves the window to the centre of the screen it is on.
-void centerOnScreen(QWidget* w);
-
 // Paints a vertical gradient as the widget's background (children keep
 // their own palettes).
 void paintVerticalGradient(QWidget* w, const QColor& top, const QColor& bottom);
@@ -32,5 +29,7 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, int
 PictureButton* pictureButton(QWidget* parent, const QString& name, const QPixmap& pixmap, int x, int y);
 
 inline const QColor kCrimson = QColor(0xDC, 0x14, 0x3C);
+// The grey of the file paths (the digital copy, the attachments).
+inline const QColor kGrey = QColor(0x80, 0x80, 0x80);
 
 }  // namespace look

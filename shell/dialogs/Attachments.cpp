@@ -75,7 +75,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(AppContext& ctx, QWidget* parent)
         txtFile[i]->setReadOnly(true);
         txtFile[i]->setFont(pathFont);
         QPalette grey = txtFile[i]->palette();
-        grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
+        grey.setColor(QPalette::Text, look::kGrey);
         txtFile[i]->setPalette(grey);
         txtFile[i]->setGeometry(30, y + 28, 394, 28);
 

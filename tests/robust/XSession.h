@@ -5,19 +5,24 @@
 // what it waits for (a window, a file, a process end) and ends at its own
 // limit or at the session's overall deadline; the limits are wide enough for a
 // loaded two-core machine, so that only a program that is wrong reaches them.
-// The program and the display are always ended when the session goes.
+// The program, the window manager and the display are always ended when the
+// session goes.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -30,6 +35,8 @@ public:
     explicit XSession(int overallMs) : m_deadline(overallMs) {}
     ~XSession() {
         stop(m_program.get());
+        stop(m_manager.get());
+        if (m_connection) xcb_disconnect(m_connection);
         stop(m_server.get());
     }
     XSession(const XSession&) = delete;
@@ -38,7 +45,7 @@ public:
     const QString& error() const { return m_error; }
 
     // Starts Xvfb on the first display number that is free.
-    bool startDisplay() {
+    bool startDisplay(const QSize& screen = QSize(1280, 1024)) {
         const int first = 100 + int(QCoreApplication::applicationPid() % 200);
         for (int i = 0; i < 200; ++i) {
             const int n = 100 + (first - 100 + i) % 400;
@@ -52,7 +59,8 @@ public:
             // refuses connections for a moment, which the program could meet.
             m_server->start(QStringLiteral("Xvfb"),
                             {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                              QStringLiteral("-noreset")});
             if (!m_server->waitForStarted(kStepMs)) return fail(QStringLiteral("Xvfb does not start"));
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
@@ -75,6 +83,132 @@ public:
             stop(m_server.get());  // taken meanwhile by someone else: try the next number
         }
         return fail(QStringLiteral("no free display number"));
+    }
+
+    // Starts the Openbox window manager on the display and waits until it
+    // manages: its check window names itself, as the window-manager
+    // conventions (EWMH) have it.
+    bool startWindowManager() {
+        if (!connection()) return false;
+        m_manager = std::make_unique<QProcess>();
+        m_manager->setProcessChannelMode(QProcess::MergedChannels);
+        m_manager->setStandardOutputFile(log(QStringLiteral("manager.log")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_manager->setProcessEnvironment(env);
+        m_manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_manager->waitForStarted(kStepMs)) return fail(QStringLiteral("openbox does not start"));
+        const xcb_window_t root = rootWindow();
+        for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired();) {
+            const QVector<quint32> check = property(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
+            if (check.size() == 1 && property(check[0], "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1) == check)
+                return true;
+            if (!running(m_manager.get())) return fail(QStringLiteral("openbox ended: ") + logText("manager.log"));
+            QThread::msleep(50);
+        }
+        return fail(QStringLiteral("openbox does not manage the display"));
+    }
+
+    // The window as the user sees it, in screen coordinates: its client area
+    // as the display server places it, grown by the frame the window manager
+    // says it drew around it (_NET_FRAME_EXTENTS). Null when unknown.
+    QRect frame(const QString& id) {
+        const QRect client = clientArea(id);
+        const QVector<quint32> e = property(id.toUInt(), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+        if (client.isNull() || e.size() != 4) return QRect();
+        return client.marginsAdded(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])));
+    }
+
+    // The client area in screen coordinates, asked of the display server.
+    QRect clientArea(const QString& id) {
+        xcb_connection_t* c = connection();
+        if (!c) return QRect();
+        const xcb_window_t window = id.toUInt();
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+        xcb_translate_coordinates_reply_t* t =
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr);
+        const QRect r = g && t ? QRect(t->dst_x, t->dst_y, g->width, g->height) : QRect();
+        free(g);
+        free(t);
+        return r;
+    }
+
+    // Takes a maximised window out of that state and gives its client area
+    // the place and size of `area`, as a user would with its title bar and
+    // borders; waits until the window manager has done so.
+    bool restore(const QString& id, const QRect& area) {
+        xcb_connection_t* c = connection();
+        if (!c) return false;
+        const xcb_window_t window = id.toUInt();
+        xcb_client_message_event_t state = {};
+        state.response_type = XCB_CLIENT_MESSAGE;
+        state.format = 32;
+        state.window = window;
+        state.type = atom("_NET_WM_STATE");
+        state.data.data32[0] = 0;  // remove
+        state.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        state.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        state.data.data32[3] = 1;  // asked by an application
+        xcb_send_event(c, 0, rootWindow(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&state));
+        for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired();) {
+            if (!property(window, "_NET_WM_STATE", XCB_ATOM_ATOM, 64).contains(state.data.data32[1])) {
+                const quint32 values[] = {quint32(area.x()), quint32(area.y()), quint32(area.width()),
+                                          quint32(area.height())};
+                xcb_configure_window(c, window,
+                                     XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                         XCB_CONFIG_WINDOW_HEIGHT,
+                                     values);
+                xcb_flush(c);
+                for (; !limit.hasExpired() && !m_deadline.hasExpired(); QThread::msleep(50))
+                    if (clientArea(id).size() == area.size()) return true;
+                break;
+            }
+            QThread::msleep(50);
+        }
+        return fail(QStringLiteral("window %1 does not leave its maximised state for %2,%3 %4x%5")
+                        .arg(id)
+                        .arg(area.x())
+                        .arg(area.y())
+                        .arg(area.width())
+                        .arg(area.height()));
+    }
+
+    // The screen less what panels keep (_NET_WORKAREA of the first desktop),
+    // the whole screen without a window manager.
+    QRect workArea() {
+        xcb_connection_t* c = connection();
+        if (!c) return QRect();
+        const QVector<quint32> w = property(rootWindow(), "_NET_WORKAREA", XCB_ATOM_CARDINAL, 4);
+        if (w.size() == 4) return QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    }
+
+    // The window the window manager calls active (_NET_ACTIVE_WINDOW) and
+    // the one that has the keyboard focus.
+    QString activeWindow() {
+        const QVector<quint32> a = property(rootWindow(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, 1);
+        return a.size() == 1 ? QString::number(a[0]) : QString();
+    }
+    QString focusWindow() const { return xdo({QStringLiteral("getwindowfocus")}); }
+
+    // What the display shows of a window's area, `area` in its client
+    // coordinates (a 24-bit true-colour display).
+    QImage image(const QString& id, const QRect& area) {
+        xcb_connection_t* c = connection();
+        if (!c) return QImage();
+        xcb_get_image_reply_t* r = xcb_get_image_reply(
+            c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id.toUInt(), int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr);
+        QImage image;
+        if (r && xcb_get_image_data_length(r) == area.width() * area.height() * 4)
+            image = QImage(xcb_get_image_data(r), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                        .copy();
+        free(r);
+        return image;
     }
 
     bool startProgram(const QString& executable, const QString& folder) {
@@ -242,18 +376,8 @@ public:
         bool ok = false;
         const xcb_window_t window = id.toUInt(&ok);
         if (!ok) return fail(QStringLiteral("no window id ") + id);
-        xcb_connection_t* c = xcb_connect(m_display.toLatin1().constData(), nullptr);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return fail(QStringLiteral("no connection to the display for a close request"));
-        }
-        auto atom = [c](const char* name) {
-            xcb_intern_atom_reply_t* r =
-                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr);
-            const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
-            free(r);
-            return a;
-        };
+        xcb_connection_t* c = connection();
+        if (!c) return false;
         xcb_client_message_event_t event = {};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -261,12 +385,11 @@ public:
         event.type = atom("WM_PROTOCOLS");
         event.data.data32[0] = atom("WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        // Checked: the server has dealt with the request before we leave.
+        // Checked: the server has dealt with the request before we go on.
         xcb_generic_error_t* error = xcb_request_check(
             c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event)));
         const bool sent = !error;
         free(error);
-        xcb_disconnect(c);
         return sent || fail(QStringLiteral("the display refused the close request for window ") + id);
     }
 
@@ -289,10 +412,51 @@ public:
     }
 
 private:
+    // The test's own connection to the display, opened at first use.
+    xcb_connection_t* connection() {
+        if (!m_connection && !m_display.isEmpty()) {
+            m_connection = xcb_connect(m_display.toLatin1().constData(), nullptr);
+            if (xcb_connection_has_error(m_connection)) {
+                xcb_disconnect(m_connection);
+                m_connection = nullptr;
+                fail(QStringLiteral("no connection to the display ") + m_display);
+            }
+        }
+        return m_connection;
+    }
+    xcb_window_t rootWindow() {
+        xcb_connection_t* c = connection();
+        return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : XCB_WINDOW_NONE;
+    }
+    xcb_atom_t atom(const char* name) {
+        xcb_connection_t* c = connection();
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
+    }
+    // A window's property of 32-bit values of the given type; none when it
+    // is missing.
+    QVector<quint32> property(xcb_window_t window, const char* name, xcb_atom_t type, quint32 count) {
+        xcb_connection_t* c = connection();
+        if (!c) return {};
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom(name), type, 0, count), nullptr);
+        QVector<quint32> values;
+        if (r && r->type == type && r->format == 32) {
+            const auto* data = static_cast<const quint32*>(xcb_get_property_value(r));
+            values = QVector<quint32>(data, data + xcb_get_property_value_length(r) / 4);
+        }
+        free(r);
+        return values;
+    }
+
     // Asking for the end with no wait also takes note of an end that came.
     static bool running(QProcess* p) { return p && p->state() != QProcess::NotRunning && !p->waitForFinished(0); }
 
     QString log(const QString& name) const { return QDir(m_scratch.path()).filePath(name); }
+    QString logText(const char* name) const { return logText(QString::fromLatin1(name)); }
     QString logText(const QString& name) const {
         QFile f(log(name));
         return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
@@ -328,6 +492,8 @@ private:
 
     QDeadlineTimer m_deadline;
     std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_manager;
+    xcb_connection_t* m_connection = nullptr;
     std::unique_ptr<QProcess> m_program;
     QString m_display;
     QString m_error;
