@@ -1,11 +1,11 @@
 #include "platform/WindowFrame.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <QVector>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 

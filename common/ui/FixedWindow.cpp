@@ -1,5 +1,6 @@
 #include "common/ui/FixedWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -45,10 +46,21 @@ protected:
         // A showing from code comes before the window is mapped: the window
         // takes its place now, before its own show code runs.
         if (event->type() == QEvent::Show) placeWindow(static_cast<QWidget*>(watched), m_placement);
+        // Closed from code, the window hands the keyboard back to its owner.
+        // The window manager does so by itself, but may lose the focus when
+        // windows close in quick succession (a message box, then the window
+        // that showed it): nothing is left active then.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) handBackFocus(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
+    static void handBackFocus(QWidget* window) {
+        QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QWidget* active = QApplication::activeWindow();
+        if (owner && owner->isVisible() && (!active || active == window)) owner->activateWindow();
+    }
+
     Placement m_placement;
 };
 

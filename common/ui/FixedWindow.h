@@ -10,6 +10,7 @@ class QWidget;
 // title bar, Alt+F4) and Escape are ignored, and a window the window manager
 // minimised all the same comes back at once, where it was, active, with its
 // fields and focus as they were. Closing from code (close(), done(), hide())
-// works as usual. At each showing the window is placed, frame included, by
-// `placement` (common/ui/WindowPlacement.h).
+// works as usual, and the keyboard goes back to the window's owner. At each
+// showing the window is placed, frame included, by `placement`
+// (common/ui/WindowPlacement.h).
 void makeFixedWindow(QWidget* window, int width, int height, Placement placement);

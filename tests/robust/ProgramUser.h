@@ -146,7 +146,6 @@ private:
     QHash<QString, QWidget*> m_twinOf;
 };
 
-
 // A fresh program folder holding the built program and its password file.
 struct Installation {
     QTemporaryDir folder;
@@ -170,7 +169,6 @@ struct Installation {
     }
 };
 
-
 }  // namespace
 
 // A step of a test session (an XSession named x): on failure, what went
@@ -181,4 +179,12 @@ struct Installation {
             QFAIL(qPrintable(QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5") \
                                  .arg(QString::fromLatin1(what), x.error(), x.shownWindows(),                \
                                       x.programOutput().right(4000), x.displayOutput().right(1000))));       \
+    } while (false)
+
+// Skips the test when a tool it drives the display with is not installed.
+#define SKIP_WITHOUT_TOOLS(...)                                                                                   \
+    do {                                                                                                          \
+        for (const char* tool : {__VA_ARGS__})                                                                    \
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())                              \
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(tool))); \
     } while (false)

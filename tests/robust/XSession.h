@@ -15,8 +15,8 @@
 #include <QImage>
 #include <QMargins>
 #include <QPoint>
-#include <QRect>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -60,8 +60,7 @@ public:
             m_server->start(QStringLiteral("Xvfb"),
                             {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
                              QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                             QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                             QStringLiteral("-noreset")});
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
             if (!m_server->waitForStarted(kStepMs)) return fail(QStringLiteral("Xvfb does not start"));
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
             for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && running(m_server.get());) {
@@ -87,7 +86,8 @@ public:
 
     // Starts the Openbox window manager on the display and waits until it
     // manages: its check window names itself, as the window-manager
-    // conventions (EWMH) have it.
+    // conventions (EWMH) have it. TESSARIN_WINDOW_MANAGER may name another
+    // one to try by hand, as a command line.
     bool startWindowManager() {
         if (!connection()) return false;
         m_manager = std::make_unique<QProcess>();
@@ -96,17 +96,20 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);
         m_manager->setProcessEnvironment(env);
-        m_manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_manager->waitForStarted(kStepMs)) return fail(QStringLiteral("openbox does not start"));
+        QStringList command = QProcess::splitCommand(
+            qEnvironmentVariable("TESSARIN_WINDOW_MANAGER", QStringLiteral("openbox --sm-disable")));
+        const QString name = command.takeFirst();
+        m_manager->start(name, command);
+        if (!m_manager->waitForStarted(kStepMs)) return fail(name + QStringLiteral(" does not start"));
         const xcb_window_t root = rootWindow();
         for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired();) {
             const QVector<quint32> check = property(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
             if (check.size() == 1 && property(check[0], "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1) == check)
                 return true;
-            if (!running(m_manager.get())) return fail(QStringLiteral("openbox ended: ") + logText("manager.log"));
+            if (!running(m_manager.get())) return fail(name + QStringLiteral(" ended: ") + logText("manager.log"));
             QThread::msleep(50);
         }
-        return fail(QStringLiteral("openbox does not manage the display"));
+        return fail(name + QStringLiteral(" does not manage the display"));
     }
 
     // The window as the user sees it, in screen coordinates: its client area
@@ -155,10 +158,10 @@ public:
             if (!property(window, "_NET_WM_STATE", XCB_ATOM_ATOM, 64).contains(state.data.data32[1])) {
                 const quint32 values[] = {quint32(area.x()), quint32(area.y()), quint32(area.width()),
                                           quint32(area.height())};
-                xcb_configure_window(c, window,
-                                     XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                         XCB_CONFIG_WINDOW_HEIGHT,
-                                     values);
+                xcb_configure_window(
+                    c, window,
+                    XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                    values);
                 xcb_flush(c);
                 for (; !limit.hasExpired() && !m_deadline.hasExpired(); QThread::msleep(50))
                     if (clientArea(id).size() == area.size()) return true;
@@ -198,11 +201,11 @@ public:
     QImage image(const QString& id, const QRect& area) {
         xcb_connection_t* c = connection();
         if (!c) return QImage();
-        xcb_get_image_reply_t* r = xcb_get_image_reply(
-            c,
-            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id.toUInt(), int16_t(area.x()), int16_t(area.y()),
-                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
-            nullptr);
+        xcb_get_image_reply_t* r =
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id.toUInt(), int16_t(area.x()),
+                                              int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                nullptr);
         QImage image;
         if (r && xcb_get_image_data_length(r) == area.width() * area.height() * 4)
             image = QImage(xcb_get_image_data(r), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)

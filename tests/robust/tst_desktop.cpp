@@ -83,9 +83,7 @@ private slots:
 };
 
 void DesktopTest::init() {
-    for (const char* tool : {"Xvfb", "xdotool", "openbox"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(tool)));
+    SKIP_WITHOUT_TOOLS("Xvfb", "xdotool", "openbox");
 }
 
 void DesktopTest::windowsStandCentred() {
@@ -189,19 +187,20 @@ void DesktopTest::windowsStandCentred() {
     twinBox.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
     twinBox.show();
     QAbstractButton* ok = twinBox.button(QMessageBox::Ok);
-    const QPoint fromCorner =
-        QPoint(twinBox.width(), twinBox.height()) - ok->mapTo(&twinBox, ok->rect().center());
+    const QPoint fromCorner = QPoint(twinBox.width(), twinBox.height()) - ok->mapTo(&twinBox, ok->rect().center());
     const QSize box = x.size(verdict);
     x.click(verdict, QPoint(box.width(), box.height()) - fromCorner);
     STEP("verdict dismissed", x.waitGone(verdict, QStringLiteral("verdict")) &&
                                   x.waitGone(checker, QStringLiteral("checker after its verdict")));
     STEP("keyboard back to the deeds window",
-         waitFor(x, [&] { return x.activeWindow() == deeds && x.focusWindow() == deeds; },
-                 [&] {
-                     return QStringLiteral("after the verdict the active window is %1 and the focus on %2, not the "
-                                           "deeds window %3")
-                         .arg(x.activeWindow(), x.focusWindow(), deeds);
-                 }));
+         waitFor(
+             x, [&] { return x.activeWindow() == deeds && x.focusWindow() == deeds; },
+             [&] {
+                 return QStringLiteral(
+                            "after the verdict the active window is %1 and the focus on %2, not the "
+                            "deeds window %3")
+                     .arg(x.activeWindow(), x.focusWindow(), deeds);
+             }));
     launcher = user.leave(deeds, d, deedsCaption);
     STEP("back from deeds", !launcher.isEmpty());
 
@@ -230,16 +229,14 @@ void DesktopTest::windowsStandCentred() {
     // Where the file dialog stood, the display shows what it left until the
     // program has painted its window again: the path's grey may take a moment.
     QRgb drawn = qRgb(255, 255, 255);
-    STEP("path drawn in grey", waitFor(
-                                   x,
-                                   [&] {
-                                       drawn = darkest(x.image(attachments, inside));
-                                       return drawn == qRgb(0x80, 0x80, 0x80);
-                                   },
-                                   [&] {
-                                       return QStringLiteral("the path's darkest pixel is %1, not #808080")
-                                           .arg(QColor(drawn).name());
-                                   }));
+    STEP("path drawn in grey",
+         waitFor(
+             x,
+             [&] {
+                 drawn = darkest(x.image(attachments, inside));
+                 return drawn == qRgb(0x80, 0x80, 0x80);
+             },
+             [&] { return QStringLiteral("the path's darkest pixel is %1, not #808080").arg(QColor(drawn).name()); }));
     STEP("attachments closed", user.click(attachments, a, QStringLiteral("btnAnnulla")) &&
                                    x.waitGone(attachments, QStringLiteral("attachments dialog")));
     launcher = user.leave(other, o, otherCaption);

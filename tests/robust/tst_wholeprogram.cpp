@@ -48,9 +48,7 @@ private slots:
 };
 
 void WholeProgramTest::init() {
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(tool)));
+    SKIP_WITHOUT_TOOLS("Xvfb", "xdotool");
 }
 
 // "Esci" of the login window ends the program, also after the password-change
@@ -270,7 +268,6 @@ void WholeProgramTest::userSession() {
     QCOMPARE(fileBytes(program.filePath(QStringLiteral("Protocollo.xls"))),
              golden.left(golden.indexOf("</tr>") + 5) + row + "</table></body></html>");
 }
-
 
 QTEST_MAIN(WholeProgramTest)
 #include "tst_wholeprogram.moc"
