@@ -131,6 +131,12 @@ public:
         return click(window, twin, QStringLiteral("cmdSalva")) &&
                answer(QStringLiteral(" Informazione"), QStringLiteral("Return"));
     }
+    // Opens a register with its picture on the launcher: the id of the
+    // window with the caption that comes, or nothing.
+    QString openRegister(const QString& launcher, const QString& picture, const QString& caption) {
+        if (!click(launcher, m_twins.launcher.get(), picture)) return QString();
+        return m_x.waitWindow(caption);
+    }
     // Leaves a register window with its exit picture; the launcher comes back.
     QString leave(const QString& window, QWidget* twin, const QString& caption) {
         if (!click(window, twin, QStringLiteral("cmdEsci")) || !m_x.waitGone(window, caption)) return QString();

@@ -134,9 +134,8 @@ void DesktopTest::windowsStandCentred() {
 
     // The deeds window: the date picker and the record print on it (put
     // aside), the search, the export and the checker on the screen.
-    STEP("deeds app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgAtti")));
     const QString deedsCaption = QStringLiteral(" Tessarin - Rere z Adiriridu");
-    const QString deeds = x.waitWindow(deedsCaption);
+    const QString deeds = user.openRegister(launcher, QStringLiteral("imgAtti"), deedsCaption);
     STEP("deeds window", !deeds.isEmpty());
     QWidget* d = twins.deeds.get();
     user.setTwin(deeds, d);
@@ -206,9 +205,8 @@ void DesktopTest::windowsStandCentred() {
 
     // The attachments dialog of the other documents, on the screen, with a
     // chosen path drawn in grey.
-    STEP("other app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgAltri")));
     const QString otherCaption = QStringLiteral(" Tessarin - Diror Ozizizeve");
-    const QString other = x.waitWindow(otherCaption);
+    const QString other = user.openRegister(launcher, QStringLiteral("imgAltri"), otherCaption);
     STEP("other window", !other.isEmpty());
     QWidget* o = twins.other.get();
     STEP("attachments", user.click(other, o, QStringLiteral("cmdFile")));
@@ -244,8 +242,8 @@ void DesktopTest::windowsStandCentred() {
 
     // The numbering settings, centred on the mail window that opens them
     // (put aside).
-    STEP("mail app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgPosta")));
-    const QString yearWindow = x.waitWindow(QStringLiteral(" Tessarin - Corvamo"));
+    const QString yearWindow =
+        user.openRegister(launcher, QStringLiteral("imgPosta"), QStringLiteral(" Tessarin - Corvamo"));
     STEP("year window", !yearWindow.isEmpty());
     STEP("Apri", user.click(yearWindow, twins.year.get(), QStringLiteral("btnApriPreventivi")));
     const QString mailCaption =

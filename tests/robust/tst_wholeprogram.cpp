@@ -128,8 +128,8 @@ void WholeProgramTest::userSession() {
     STEP("launcher", !launcher.isEmpty() && x.waitGone(login, QStringLiteral("login")));
 
     // Mail: the year window opens this year; "Nuovo" proposes number 1.
-    STEP("mail app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgPosta")));
-    const QString yearWindow = x.waitWindow(QStringLiteral(" Tessarin - Corvamo"));
+    const QString yearWindow =
+        user.openRegister(launcher, QStringLiteral("imgPosta"), QStringLiteral(" Tessarin - Corvamo"));
     STEP("year window", !yearWindow.isEmpty());
     STEP("Apri", user.click(yearWindow, twins.year.get(), QStringLiteral("btnApriPreventivi")));
     const QString mailCaption = QStringLiteral(" Tessarin - Corvamo anno ") + year;
@@ -176,9 +176,8 @@ void WholeProgramTest::userSession() {
     STEP("back from mail", !launcher.isEmpty());
 
     // Deeds: deed, signing date from the picker, first signatory.
-    STEP("deeds app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgAtti")));
     const QString deedsCaption = QStringLiteral(" Tessarin - Rere z Adiriridu");
-    const QString deeds = x.waitWindow(deedsCaption);
+    const QString deeds = user.openRegister(launcher, QStringLiteral("imgAtti"), deedsCaption);
     STEP("deeds window", !deeds.isEmpty());
     QWidget* d = twins.deeds.get();
     user.setTwin(deeds, d);
@@ -193,9 +192,8 @@ void WholeProgramTest::userSession() {
     STEP("back from deeds", !launcher.isEmpty());
 
     // Other documents: document, producer, production date from the picker.
-    STEP("other app", user.click(launcher, twins.launcher.get(), QStringLiteral("imgAltri")));
     const QString otherCaption = QStringLiteral(" Tessarin - Diror Ozizizeve");
-    const QString other = x.waitWindow(otherCaption);
+    const QString other = user.openRegister(launcher, QStringLiteral("imgAltri"), otherCaption);
     STEP("other window", !other.isEmpty());
     QWidget* o = twins.other.get();
     user.setTwin(other, o);
