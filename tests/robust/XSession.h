@@ -196,6 +196,76 @@ public:
     }
     QString focusWindow() const { return xdo({QStringLiteral("getwindowfocus")}); }
 
+    // Gives the keyboard to the window manager's own check window
+    // (_NET_SUPPORTING_WM_CHECK), as Openbox does when it focuses no window,
+    // and waits until the window manager has taken note: no window is active.
+    bool focusNothing() {
+        xcb_connection_t* c = connection();
+        if (!c) return false;
+        const QVector<quint32> check = property(rootWindow(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
+        if (check.size() != 1) return fail(QStringLiteral("no window manager's check window"));
+        xcb_generic_error_t* error = xcb_request_check(
+            c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, check[0], XCB_CURRENT_TIME));
+        free(error);
+        for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired();) {
+            const QVector<quint32> active = property(rootWindow(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, 1);
+            if (inputFocus() == check[0] && (active.isEmpty() || active[0] == XCB_WINDOW_NONE)) return true;
+            QThread::msleep(50);
+        }
+        return fail(
+            QStringLiteral("the keyboard stays on window %1, window %2 active").arg(inputFocus()).arg(activeWindow()));
+    }
+
+    // Presses the first pointer button at a place in a window and holds it;
+    // release() lets it go wherever the pointer is.
+    bool press(const QString& id, const QPoint& at) {
+        bool ok = false;
+        xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
+             QString::number(at.y()), QStringLiteral("mousedown"), QStringLiteral("1")},
+            &ok);
+        return ok || fail(QStringLiteral("no pointer press in window ") + id);
+    }
+    bool release() {
+        bool ok = false;
+        xdo({QStringLiteral("mouseup"), QStringLiteral("1")}, &ok);
+        return ok || fail(QStringLiteral("no pointer release"));
+    }
+
+    // Drags a window by its title bar, as a user moves it, by `by`; waits
+    // until the window manager has put its frame there. The first move past
+    // the drag threshold only starts the window manager's move, and moves
+    // sent right behind it may be lost: the pointer goes on to the end until
+    // the frame follows.
+    bool drag(const QString& id, const QPoint& by) {
+        const QRect from = frame(id);
+        const QVector<quint32> e = property(id.toUInt(), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+        if (from.isNull() || e.size() != 4 || e[2] < 4)
+            return fail(QStringLiteral("window %1 has no title bar").arg(id));
+        const QPoint grip(from.center().x(), from.y() + int(e[2]) / 2), end = grip + by;
+        const QRect to = from.translated(by);
+        auto moveTo = [](const QPoint& p) {
+            return QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+        };
+        xdo(moveTo(grip) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} + moveTo(grip + by / 2));
+        bool there = false;
+        for (QDeadlineTimer limit(kStepMs); !there && !limit.hasExpired() && !m_deadline.hasExpired();) {
+            xdo(moveTo(end - QPoint(1, 0)) + moveTo(end));
+            QThread::msleep(50);
+            there = frame(id) == to;
+        }
+        xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+        if (there) return true;
+        const QRect now = frame(id);
+        return fail(QStringLiteral("window %1 dragged from %2,%3 by %4,%5 stands at %6,%7")
+                        .arg(id)
+                        .arg(from.x())
+                        .arg(from.y())
+                        .arg(by.x())
+                        .arg(by.y())
+                        .arg(now.x())
+                        .arg(now.y()));
+    }
+
     // What the display shows of a window's area, `area` in its client
     // coordinates (a 24-bit true-colour display).
     QImage image(const QString& id, const QRect& area) {
@@ -426,6 +496,15 @@ private:
             }
         }
         return m_connection;
+    }
+    // The window that has the keyboard focus, as the display server says.
+    xcb_window_t inputFocus() {
+        xcb_connection_t* c = connection();
+        if (!c) return XCB_WINDOW_NONE;
+        xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const xcb_window_t focus = r ? r->focus : XCB_WINDOW_NONE;
+        free(r);
+        return focus;
     }
     xcb_window_t rootWindow() {
         xcb_connection_t* c = connection();

@@ -2,9 +2,11 @@
 // manager, which draws a frame (title bar and borders) around every window.
 // Each fixed window must stand, frame included, centred on the screen or on
 // the window that owns it, from its first show on; where a window stands and
-// its frame are read from the display server. A checker's verdict dismissed
-// with the pointer hands the keyboard back to the deeds window, and the
-// attachments' paths are drawn in the grey of the file paths.
+// its frame are read from the display server, and a window shown again
+// after the user dragged it aside stands centred again. A fixed window closed
+// from code hands the keyboard back to its owner (after a checker's verdict
+// dismissed with the pointer, and with the keyboard on no window at all), and
+// the attachments' paths are drawn in the grey of the file paths.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -64,6 +66,16 @@ bool waitFor(XSession& x, const std::function<bool()>& condition, const std::fun
     return x.fail(why());
 }
 
+// Waits until `owner` is the active window and has the keyboard focus.
+bool keyboardWith(XSession& x, const QString& owner, const QString& after) {
+    return waitFor(
+        x, [&] { return x.activeWindow() == owner && x.focusWindow() == owner; },
+        [&] {
+            return QStringLiteral("after %1 the active window is %2 and the focus on %3, not the owner %4")
+                .arg(after, x.activeWindow(), x.focusWindow(), owner);
+        });
+}
+
 // The darkest pixel of an image, by its grey level.
 QRgb darkest(const QImage& image) {
     QRgb dark = qRgb(255, 255, 255);
@@ -99,20 +111,33 @@ void DesktopTest::windowsStandCentred() {
     const QRect screen = x.workArea();
 
     // The login: at its first show, after a wrong password, and shown again
-    // on coming back from the password change.
+    // on coming back from the password change. Both windows live as long as
+    // the program and are placed again at every show: each is dragged aside
+    // before it goes, and must stand centred when it comes back.
     const QString loginCaption = QStringLiteral(" Tessarin - Accesso al programma");
+    const QString changeCaption = QStringLiteral(" Modifica Password");
     QString login = x.waitWindow(loginCaption);
     STEP("login", !login.isEmpty() && centredOn(x, login, screen, QStringLiteral("login at its first show")));
     STEP("wrong password", x.type(login, QStringLiteral("sbagliata")) && x.key(login, QStringLiteral("Return")) &&
                                user.answer(QStringLiteral(" Attenzione"), QStringLiteral("Return")));
     STEP("login after a wrong password", centredOn(x, login, screen, QStringLiteral("login after a wrong password")));
+    STEP("login dragged aside", x.drag(login, QPoint(-300, -120)));
     STEP("Cambia Password", user.click(login, twins.login.get(), QStringLiteral("btnCambiaPassword")));
-    const QString change = x.waitWindow(QStringLiteral(" Modifica Password"));
+    QString change = x.waitWindow(changeCaption);
     STEP("password change", !change.isEmpty() && centredOn(x, change, screen, QStringLiteral("password change")));
+    STEP("password change dragged aside", x.drag(change, QPoint(300, 100)));
     STEP("back to the login", user.click(change, twins.change.get(), QStringLiteral("cmdEsci")) &&
                                   x.waitGone(change, QStringLiteral("password change")));
     login = x.waitWindow(loginCaption);
     STEP("login shown again", !login.isEmpty() && centredOn(x, login, screen, QStringLiteral("login shown again")));
+    STEP("Cambia Password again", user.click(login, twins.login.get(), QStringLiteral("btnCambiaPassword")));
+    change = x.waitWindow(changeCaption);
+    STEP("password change shown again",
+         !change.isEmpty() && centredOn(x, change, screen, QStringLiteral("password change shown again")));
+    STEP("back to the login again", user.click(change, twins.change.get(), QStringLiteral("cmdEsci")) &&
+                                        x.waitGone(change, QStringLiteral("password change")));
+    login = x.waitWindow(loginCaption);
+    STEP("login", !login.isEmpty());
     STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
     QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
     STEP("launcher", !launcher.isEmpty());
@@ -191,15 +216,21 @@ void DesktopTest::windowsStandCentred() {
     x.click(verdict, QPoint(box.width(), box.height()) - fromCorner);
     STEP("verdict dismissed", x.waitGone(verdict, QStringLiteral("verdict")) &&
                                   x.waitGone(checker, QStringLiteral("checker after its verdict")));
-    STEP("keyboard back to the deeds window",
-         waitFor(
-             x, [&] { return x.activeWindow() == deeds && x.focusWindow() == deeds; },
-             [&] {
-                 return QStringLiteral(
-                            "after the verdict the active window is %1 and the focus on %2, not the "
-                            "deeds window %3")
-                     .arg(x.activeWindow(), x.focusWindow(), deeds);
-             }));
+    STEP("keyboard back to the deeds window", keyboardWith(x, deeds, QStringLiteral("the verdict")));
+    // The same hand-back, whatever the window manager does: with the
+    // keyboard on no window at all, as Openbox is left when windows close in
+    // quick succession, the date picker's "Annulla" (pressed, then released
+    // once nothing has the keyboard) closes the picker from code, and the
+    // deeds window must take the keyboard again.
+    STEP("date picker again",
+         user.click(deeds, d, QStringLiteral("txtDataSti")) && x.key(deeds, QStringLiteral("Return")));
+    const QString heldPicker = x.waitWindow(QStringLiteral(" Importazione data"));
+    STEP("Annulla held", !heldPicker.isEmpty() && x.press(heldPicker, Twins::at(twins.picker.get(), x.size(heldPicker),
+                                                                                QStringLiteral("btnAnnulla"))));
+    STEP("keyboard on nothing", x.focusNothing());
+    STEP("Annulla released", x.release() && x.waitGone(heldPicker, QStringLiteral("date picker")));
+    STEP("keyboard back to the deeds window from nothing",
+         keyboardWith(x, deeds, QStringLiteral("the picker closed from nothing")));
     launcher = user.leave(deeds, d, deedsCaption);
     STEP("back from deeds", !launcher.isEmpty());
 
