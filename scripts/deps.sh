@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# only those that are missing: xdg-utils gives the program xdg-open, which
-# opens files and links; openbox is the window manager of the desktop test;
-# libclang-rt-dev gives clang the fuzzer and sanitizer runtimes of the fuzz
-# build (clang brings none without its recommends).
+# Installs the Debian packages that are missing, only those:
+#   bash scripts/deps.sh program   what building and running the program needs
+#                                  (Xvfb: a virtual display where there is none;
+#                                  xdg-utils: xdg-open, which opens files and links)
+#   bash scripts/deps.sh           that and what the tests need besides:
+#                                  pdftotext reads printed pages back, xdotool and
+#                                  Openbox (the desktop test's window manager)
+#                                  drive the real program, and clang with
+#                                  libclang-rt-dev (the fuzzer and sanitizer
+#                                  runtimes; clang brings none without its
+#                                  recommends) builds the fuzz programs.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-          qt6-translations-l10n poppler-utils xvfb xauth xdotool openbox libxcb1-dev fonts-dejavu-core fonts-liberation
-          xdg-utils clang libclang-rt-dev)
+          qt6-translations-l10n libxcb1-dev fonts-dejavu-core fonts-liberation xdg-utils xvfb xauth)
+case "${1:-all}" in
+  program) ;;
+  all) packages+=(poppler-utils xdotool openbox clang libclang-rt-dev) ;;
+  *) echo "usage: $0 [program|all]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
