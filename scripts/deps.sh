@@ -4,9 +4,9 @@
 #                                  (Xvfb: a virtual display where there is none;
 #                                  xdg-utils: xdg-open, which opens files and links)
 #   bash scripts/deps.sh           that and what the tests need besides:
-#                                  pdftotext reads printed pages back, xdotool and
-#                                  Openbox (the desktop test's window manager)
-#                                  drive the real program, and clang with
+#                                  pdftotext reads printed pages back, xdotool,
+#                                  XTest for xcb and Openbox (the desktop test's
+#                                  window manager) drive the real program, and clang with
 #                                  libclang-rt-dev (the fuzzer and sanitizer
 #                                  runtimes; clang brings none without its
 #                                  recommends) builds the fuzz programs.
@@ -15,7 +15,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qp
           qt6-translations-l10n libxcb1-dev fonts-dejavu-core fonts-liberation xdg-utils xvfb xauth)
 case "${1:-all}" in
   program) ;;
-  all) packages+=(poppler-utils xdotool openbox clang libclang-rt-dev) ;;
+  all) packages+=(poppler-utils xdotool libxcb-xtest0-dev openbox clang libclang-rt-dev) ;;
   *) echo "usage: $0 [program|all]" >&2; exit 2 ;;
 esac
 missing=()

@@ -178,13 +178,16 @@ struct Installation {
 }  // namespace
 
 // A step of a test session (an XSession named x): on failure, what went
-// wrong, with the windows shown and what the program and the display said.
-#define STEP(what, ok)                                                                                       \
-    do {                                                                                                     \
-        if (!(ok))                                                                                           \
-            QFAIL(qPrintable(QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5") \
-                                 .arg(QString::fromLatin1(what), x.error(), x.shownWindows(),                \
-                                      x.programOutput().right(4000), x.displayOutput().right(1000))));       \
+// wrong, with the windows shown and what the program, the display and the
+// window manager said.
+#define STEP(what, ok)                                                                                        \
+    do {                                                                                                      \
+        if (!(ok))                                                                                            \
+            QFAIL(qPrintable(QStringLiteral("%1: %2; windows shown: %3; program said: %4; display said: %5; " \
+                                            "window manager said: %6")                                        \
+                                 .arg(QString::fromLatin1(what), x.error(), x.shownWindows(),                 \
+                                      x.programOutput().right(4000), x.displayOutput().right(1000),           \
+                                      x.managerOutput().right(4000))));                                       \
     } while (false)
 
 // Skips the test when a tool it drives the display with is not installed.

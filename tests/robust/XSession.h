@@ -26,6 +26,7 @@
 #include <memory>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 class XSession {
 public:
@@ -196,28 +197,7 @@ public:
     }
     QString focusWindow() const { return xdo({QStringLiteral("getwindowfocus")}); }
 
-    // Gives the keyboard to the window manager's own check window
-    // (_NET_SUPPORTING_WM_CHECK), as Openbox does when it focuses no window,
-    // and waits until the window manager has taken note: no window is active.
-    bool focusNothing() {
-        xcb_connection_t* c = connection();
-        if (!c) return false;
-        const QVector<quint32> check = property(rootWindow(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
-        if (check.size() != 1) return fail(QStringLiteral("no window manager's check window"));
-        xcb_generic_error_t* error = xcb_request_check(
-            c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, check[0], XCB_CURRENT_TIME));
-        free(error);
-        for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired();) {
-            const QVector<quint32> active = property(rootWindow(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, 1);
-            if (inputFocus() == check[0] && (active.isEmpty() || active[0] == XCB_WINDOW_NONE)) return true;
-            QThread::msleep(50);
-        }
-        return fail(
-            QStringLiteral("the keyboard stays on window %1, window %2 active").arg(inputFocus()).arg(activeWindow()));
-    }
-
-    // Presses the first pointer button at a place in a window and holds it;
-    // release() lets it go wherever the pointer is.
+    // Presses the first pointer button at a place in a window and holds it.
     bool press(const QString& id, const QPoint& at) {
         bool ok = false;
         xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
@@ -225,10 +205,37 @@ public:
             &ok);
         return ok || fail(QStringLiteral("no pointer press in window ") + id);
     }
-    bool release() {
-        bool ok = false;
-        xdo({QStringLiteral("mouseup"), QStringLiteral("1")}, &ok);
-        return ok || fail(QStringLiteral("no pointer release"));
+
+    // Lets go of the held pointer button and, in the same moment, gives the
+    // keyboard to the window manager's own check window
+    // (_NET_SUPPORTING_WM_CHECK), where Openbox puts it when it focuses no
+    // window. The display server is held for both, so every client learns of
+    // the release first and of the keyboard gone right after, however busy
+    // the machine: the program acts on the release with the keyboard already
+    // on no window of its own, and the window manager knows that before it
+    // learns what the program did. As a window manager's would, the focus
+    // change carries a time from before the release: the display refuses a
+    // later focus request that is older than the last change, and the
+    // program asks with the time of the last event it saw.
+    bool releaseOntoNothing() {
+        xcb_connection_t* c = connection();
+        if (!c) return false;
+        const QVector<quint32> check = property(rootWindow(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
+        if (check.size() != 1) return fail(QStringLiteral("no window manager's check window"));
+        const xcb_timestamp_t before = serverTime();
+        if (before == XCB_CURRENT_TIME) return fail(QStringLiteral("the display tells no time"));
+        xcb_grab_server(c);
+        const xcb_void_cookie_t release =
+            xcb_test_fake_input_checked(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        const xcb_void_cookie_t focus = xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, check[0], before);
+        xcb_ungrab_server(c);
+        bool done = true;
+        for (const xcb_void_cookie_t& request : {release, focus}) {
+            xcb_generic_error_t* error = xcb_request_check(c, request);
+            done = done && !error;
+            free(error);
+        }
+        return done || fail(QStringLiteral("the display refused the release or the focus"));
     }
 
     // Drags a window by its title bar, as a user moves it, by `by`; waits
@@ -312,6 +319,7 @@ public:
     QStringList opened() const {
         return logText(QStringLiteral("opened.log")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    QString managerOutput() const { return logText(QStringLiteral("manager.log")); }
     QString displayOutput() const { return logText(QStringLiteral("display.log")); }
 
     // Waits until no run of our xdg-open is left: the program starts it and
@@ -497,6 +505,29 @@ private:
         }
         return m_connection;
     }
+    // The display server's time now: a property appended to a window of our
+    // own comes back as an event stamped with it.
+    xcb_timestamp_t serverTime() {
+        xcb_connection_t* c = connection();
+        if (!c) return XCB_CURRENT_TIME;
+        if (!m_clock) {
+            m_clock = xcb_generate_id(c);
+            const quint32 events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, m_clock, rootWindow(), -1, -1, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, m_clock, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+        xcb_timestamp_t time = XCB_CURRENT_TIME;
+        while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+            const bool stamped = (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
+            if (stamped) time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            free(event);
+            if (stamped) break;
+        }
+        return time;
+    }
+
     // The window that has the keyboard focus, as the display server says.
     xcb_window_t inputFocus() {
         xcb_connection_t* c = connection();
@@ -576,6 +607,7 @@ private:
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_manager;
     xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_clock = XCB_WINDOW_NONE;  // a window of ours whose events tell the server's time
     std::unique_ptr<QProcess> m_program;
     QString m_display;
     QString m_error;

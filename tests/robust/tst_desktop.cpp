@@ -217,18 +217,18 @@ void DesktopTest::windowsStandCentred() {
     STEP("verdict dismissed", x.waitGone(verdict, QStringLiteral("verdict")) &&
                                   x.waitGone(checker, QStringLiteral("checker after its verdict")));
     STEP("keyboard back to the deeds window", keyboardWith(x, deeds, QStringLiteral("the verdict")));
-    // The same hand-back, whatever the window manager does: with the
-    // keyboard on no window at all, as Openbox is left when windows close in
-    // quick succession, the date picker's "Annulla" (pressed, then released
-    // once nothing has the keyboard) closes the picker from code, and the
-    // deeds window must take the keyboard again.
+    // The same hand-back, whatever the window manager does: the date
+    // picker's "Annulla", held down, is let go at the very moment the
+    // keyboard goes to no window at all, as Openbox is left when windows
+    // close in quick succession. The picker closes from code, and the deeds
+    // window must take the keyboard again.
     STEP("date picker again",
          user.click(deeds, d, QStringLiteral("txtDataSti")) && x.key(deeds, QStringLiteral("Return")));
     const QString heldPicker = x.waitWindow(QStringLiteral(" Importazione data"));
     STEP("Annulla held", !heldPicker.isEmpty() && x.press(heldPicker, Twins::at(twins.picker.get(), x.size(heldPicker),
                                                                                 QStringLiteral("btnAnnulla"))));
-    STEP("keyboard on nothing", x.focusNothing());
-    STEP("Annulla released", x.release() && x.waitGone(heldPicker, QStringLiteral("date picker")));
+    STEP("Annulla let go onto nothing",
+         x.releaseOntoNothing() && x.waitGone(heldPicker, QStringLiteral("date picker")));
     STEP("keyboard back to the deeds window from nothing",
          keyboardWith(x, deeds, QStringLiteral("the picker closed from nothing")));
     launcher = user.leave(deeds, d, deedsCaption);
