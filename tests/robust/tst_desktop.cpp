@@ -137,7 +137,7 @@ void DesktopTest::windowsStandCentred() {
     STEP("back to the login again", user.click(change, twins.change.get(), QStringLiteral("cmdEsci")) &&
                                         x.waitGone(change, QStringLiteral("password change")));
     login = x.waitWindow(loginCaption);
-    STEP("login", !login.isEmpty());
+    STEP("login once more", !login.isEmpty());
     STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
     QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
     STEP("launcher", !launcher.isEmpty());
