@@ -4,12 +4,13 @@
 #                                  (Xvfb: a virtual display where there is none;
 #                                  xdg-utils: xdg-open, which opens files and links)
 #   bash scripts/deps.sh           that and what the tests need besides:
-#                                  pdftotext reads printed pages back, xdotool,
-#                                  XTest for xcb and Openbox (the desktop test's
-#                                  window manager) drive the real program, and clang with
-#                                  libclang-rt-dev (the fuzzer and sanitizer
-#                                  runtimes; clang brings none without its
-#                                  recommends) builds the fuzz programs.
+#                                  pdftotext reads printed pages back; xdotool,
+#                                  XTest for xcb and Openbox (the desktop
+#                                  test's window manager) drive the real
+#                                  program; clang with libclang-rt-dev (the
+#                                  fuzzer and sanitizer runtimes; clang brings
+#                                  none without its recommends) builds the
+#                                  fuzz programs.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
           qt6-translations-l10n libxcb1-dev fonts-dejavu-core fonts-liberation xdg-utils xvfb xauth)

@@ -528,15 +528,6 @@ private:
         return time;
     }
 
-    // The window that has the keyboard focus, as the display server says.
-    xcb_window_t inputFocus() {
-        xcb_connection_t* c = connection();
-        if (!c) return XCB_WINDOW_NONE;
-        xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const xcb_window_t focus = r ? r->focus : XCB_WINDOW_NONE;
-        free(r);
-        return focus;
-    }
     xcb_window_t rootWindow() {
         xcb_connection_t* c = connection();
         return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : XCB_WINDOW_NONE;
