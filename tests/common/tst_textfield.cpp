@@ -1,4 +1,6 @@
-// Fixed-capacity text fields byte for byte, and the Windows-1252 code page.
+// Fixed-capacity text fields byte for byte, the Windows-1252 code page, and
+// the text rules every register shares: case folding of a to z only, the
+// folded order of list lines and the digits-only test.
 #include <QStringDecoder>
 #include <QtTest>
 
@@ -14,6 +16,12 @@ private slots:
     void read();
     void recordFromShortBytes();
     void cp1252RoundTrip();
+    void caseFolding_data();
+    void caseFolding();
+    void foldedOrder_data();
+    void foldedOrder();
+    void digitsOnly_data();
+    void digitsOnly();
 };
 
 namespace {
@@ -34,6 +42,10 @@ void TextFieldTest::store_data() {
     QTest::newRow("empty") << 10 << "" << zeros(11) << "";
     QTest::newRow("blanks only") << 10 << " \t  \r\n" << zeros(11) << "";
     QTest::newRow("control codes trimmed") << 10 << "\001ab c\x1f" << QByteArray("\004ab c") + zeros(6) << "ab c";
+    QTest::newRow("signs next to the blank stay") << 10 << "!ab!" << QByteArray("\004!ab!") + zeros(6) << "!ab!";
+    QTest::newRow("no-break space stays")
+        << 10 << QStringLiteral("\u00a0ab\u00ff") << QByteArray("\x04\xA0\x61\x62\xFF", 5) + zeros(6)
+        << QStringLiteral("\u00a0ab\u00ff");
     QTest::newRow("flag yes") << 2 << QStringLiteral("S\u00ec") << QByteArray("\x02\x53\xEC", 3)
                               << QStringLiteral("S\u00ec");
     QTest::newRow("flag no") << 2 << "No" << QByteArray("\x02\x4E\x6F", 3) << "No";
@@ -113,6 +125,100 @@ void TextFieldTest::cp1252RoundTrip() {
     QCOMPARE(text::fromCp1252(QByteArray("\x80")), QStringLiteral("\u20ac"));
     QCOMPARE(text::fromCp1252(QByteArray("\xEC")), QStringLiteral("\u00ec"));
     QCOMPARE(text::toCp1252(QStringLiteral("\u2014\u201c\u201d")), QByteArray("\x97\x93\x94"));
+}
+
+// Case folding changes the letters a to z and nothing else: not the signs
+// just before and after them in the character set, nor accented letters.
+void TextFieldTest::caseFolding_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("the whole alphabet") << "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                        << "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz"
+                                        << "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QTest::newRow("both ends") << "aAzZ"
+                               << "aazz"
+                               << "AAZZ";
+    QTest::newRow("signs around the capitals") << "@AZ["
+                                               << "@az["
+                                               << "@AZ[";
+    QTest::newRow("signs around the small letters") << "`az{"
+                                                    << "`az{"
+                                                    << "`AZ{";
+    QTest::newRow("accented letters stay") << QStringLiteral("\u00e0\u00c0\u00e8\u00c8\u00ff\u0178")
+                                           << QStringLiteral("\u00e0\u00c0\u00e8\u00c8\u00ff\u0178")
+                                           << QStringLiteral("\u00e0\u00c0\u00e8\u00c8\u00ff\u0178");
+    QTest::newRow("digits and blanks") << " 0 9 "
+                                       << " 0 9 "
+                                       << " 0 9 ";
+}
+
+void TextFieldTest::caseFolding() {
+    QFETCH(QString, text);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QCOMPARE(text::lowerAZ(text), lower);
+    QCOMPARE(text::upperAZ(text), upper);
+}
+
+// List lines sort with a to z folded to A to Z and every other character by
+// its code; a line sorts before a longer line that begins with it.
+void TextFieldTest::foldedOrder_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order");
+    QTest::newRow("a and A") << "a"
+                             << "A" << 0;
+    QTest::newRow("z and Z") << "z"
+                             << "Z" << 0;
+    QTest::newRow("a before B") << "a"
+                                << "B" << -1;
+    QTest::newRow("Z after a") << "Z"
+                               << "a" << 1;
+    QTest::newRow("z before [") << "z"
+                                << "[" << -1;
+    QTest::newRow("a after @") << "a"
+                               << "@" << 1;
+    QTest::newRow("backquote after @") << "`"
+                                       << "@" << 1;
+    QTest::newRow("{ after [") << "{"
+                               << "[" << 1;
+    QTest::newRow("accented letters by code") << QStringLiteral("\u00e8") << QStringLiteral("\u00c8") << 1;
+    QTest::newRow("same line, other case") << "Roma 12"
+                                           << "ROMA 12" << 0;
+    QTest::newRow("prefix first") << "ab"
+                                  << "ABC" << -1;
+    QTest::newRow("longer after") << "abc"
+                                  << "AB" << 1;
+    QTest::newRow("empty first") << ""
+                                 << "a" << -1;
+}
+
+void TextFieldTest::foldedOrder() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    QCOMPARE(text::compareFoldedAZ(a, b), order);
+    QCOMPARE(text::compareFoldedAZ(b, a), -order);
+}
+
+void TextFieldTest::digitsOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("every digit") << "0123456789" << true;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("nine") << "9" << true;
+    QTest::newRow("slash before 0") << "12/4" << false;
+    QTest::newRow("colon after 9") << "12:4" << false;
+    QTest::newRow("blank") << "12 4" << false;
+    QTest::newRow("letter") << "0074311015A" << false;
+    QTest::newRow("empty") << "" << true;
+}
+
+void TextFieldTest::digitsOnly() {
+    QFETCH(QString, text);
+    QFETCH(bool, digits);
+    QCOMPARE(text::isStrANumber(text), digits);
 }
 
 QTEST_GUILESS_MAIN(TextFieldTest)

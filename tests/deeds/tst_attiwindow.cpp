@@ -460,6 +460,8 @@ void TstAttiWindow::taxCodeKeyRelease_data() {
                                                << "A B";
         QTest::addRow("%s accented letter", field) << f << "a\u00e8b"
                                                    << "A\u00e8B";
+        QTest::addRow("%s a to z and the signs beside them", field) << f << "az@[`{AZ"
+                                                                    << "AZ@[`{AZ";
         QTest::addRow("%s digits", field) << f << "00743110157"
                                           << "00743110157";
     }
@@ -510,6 +512,11 @@ void TstAttiWindow::checkButtonsChooseChecker_data() {
                                                << " 00743110157 "
                                                << "TfrmPartitaIva"
                                                << "00743110157";
+    QTest::newRow("every digit") << "btnCodFisc01"
+                                 << "txtCodFisc01"
+                                 << "01234567899"
+                                 << "TfrmPartitaIva"
+                                 << "01234567899";
     QTest::newRow("tax code") << "btnCodFisc02"
                               << "txtCodFisc02"
                               << "RCCMNL83S18D969H"

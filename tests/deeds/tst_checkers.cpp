@@ -39,6 +39,8 @@ private slots:
     void taxCodeVerdicts();
     void taxCodeKeyRelease_data();
     void taxCodeKeyRelease();
+    void handedTextVerdicts_data();
+    void handedTextVerdicts();
     void vatVerdicts_data();
     void vatVerdicts();
     void vatKeyFilter_data();
@@ -136,6 +138,14 @@ void TstCheckers::taxCodeVerdicts_data() {
                                << "Information" << kCfValid << true;
     QTest::newRow("omocode") << "rssmra45c12f20rx"
                              << "Information" << kCfValid << true;
+    QTest::newRow("z in lower case") << "zzzzzzzzzzzzzzzv"
+                                     << "Information" << kCfValid << true;
+    QTest::newRow("a and z in lower case") << "azazazazazazazab"
+                                           << "Information" << kCfValid << true;
+    QTest::newRow("Z and 9") << "ZZZAAA99Z99Z999X"
+                             << "Information" << kCfValid << true;
+    QTest::newRow("z in lower case, wrong check") << "zzzzzzzzzzzzzzzz"
+                                                  << "Warning" << kCfWrong << true;
     QTest::newRow("colon") << "AAAAAAAAAAAAAA:I"
                            << "Warning" << kCfWrong << true;
     QTest::newRow("hyphen") << "RCCMNL83-18D969H"
@@ -165,24 +175,133 @@ void TstCheckers::taxCodeVerdicts() {
     }
 }
 
+// Keys released in the tax-code field: "pasted" is put in first as a paste
+// with the mouse would (no key involved); in "script" "<" stands for Left and
+// "{" for Shift+Left, every other character is typed.
 void TstCheckers::taxCodeKeyRelease_data() {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("lower case") << "rss"
+    QTest::newRow("lower case") << ""
+                                << "rss"
                                 << "RSS";
-    QTest::newRow("blanks around") << " rss "
+    QTest::newRow("blanks around") << ""
+                                   << " rss "
                                    << "RSS";
-    QTest::newRow("accented letter stays") << "r\u00e8s"
-                                           << "R\u00e8S";
+    QTest::newRow("accented letters stay") << ""
+                                           << "r\u00e8s\u00e0\u00ff"
+                                           << "R\u00e8S\u00e0\u00ff";
+    QTest::newRow("a and z, both ends of the alphabet") << ""
+                                                        << "azAZ"
+                                                        << "AZAZ";
+    QTest::newRow("signs next to the letters stay") << ""
+                                                    << "@`a[z`"
+                                                    << "@`A[Z`";
+    QTest::newRow("typed in the middle") << ""
+                                         << "ab<cd"
+                                         << "ACDB";
+    QTest::newRow("pasted, then Left and a key") << "  ab"
+                                                 << "<x"
+                                                 << "AXB";
+    QTest::newRow("pasted lower case, any key tidies") << " zz a "
+                                                       << "<"
+                                                       << "ZZ A";
+    QTest::newRow("keyboard selection replaced") << ""
+                                                 << "abc{{x"
+                                                 << "AX";
 }
 
 void TstCheckers::taxCodeKeyRelease() {
-    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, script);
     QFETCH(QString, shown);
     auto w = this->shown<TfrmCodFisc>();
     auto* field = w->findChild<QLineEdit*>("txtCodFisc");
-    typeText(field, typed);
+    field->insert(pasted);
+    QCOMPARE(field->text(), pasted);
+    for (QChar c : script) {
+        if (c == QLatin1Char('<'))
+            QTest::keyClick(field, Qt::Key_Left);
+        else if (c == QLatin1Char('{'))
+            QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+        else
+            typeText(field, QString(c));
+    }
     QCOMPARE(field->text(), shown);
+}
+
+// Text handed to a checker from outside (by the deeds window, or pasted with
+// the mouse) reaches it with no key released: the check upper-cases a to z
+// itself and trims nothing. The field keeps the text as it was handed.
+void TstCheckers::handedTextVerdicts_data() {
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("handed");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+    const QString cf = QStringLiteral("TfrmCodFisc"), iva = QStringLiteral("TfrmPartitaIva");
+    QTest::newRow("lower case") << cf << "aaaaaaaaaaaaaaai"
+                                << "Information" << kCfValid << true;
+    QTest::newRow("z in lower case") << cf << "zzzzzzzzzzzzzzzv"
+                                     << "Information" << kCfValid << true;
+    QTest::newRow("a and z in lower case") << cf << "azazazazazazazab"
+                                           << "Information" << kCfValid << true;
+    QTest::newRow("mixed case") << cf << "RccMnL83s18D969h"
+                                << "Information" << kCfValid << true;
+    QTest::newRow("lower case, wrong check") << cf << "zzzzzzzzzzzzzzzz"
+                                             << "Warning" << kCfWrong << true;
+    QTest::newRow("blank at the end, 16 long") << cf << "AAAAAAAAAAAAAAI "
+                                               << "Warning" << kCfWrong << true;
+    QTest::newRow("blank at the start, 16 long") << cf << " aaaaaaaaaaaaaai"
+                                                 << "Warning" << kCfWrong << true;
+    QTest::newRow("blank inside") << cf << "rccmnl83 18d969h"
+                                  << "Warning" << kCfWrong << true;
+    QTest::newRow("backquote, a small a's neighbour") << cf << "aaaaaaaaaaaaaa`i"
+                                                      << "Warning" << kCfWrong << true;
+    QTest::newRow("accented letter") << cf << QStringLiteral("aaaaaaaaaaaaaa\u00e0i") << "Warning" << kCfWrong << true;
+    QTest::newRow("fifteen, lower case") << cf << "aaaaaaaaaaaaaaa"
+                                         << "Warning" << kCfLength << false;
+    QTest::newRow("fifteen and a blank") << cf << "RCCMNL83S18D969 "
+                                         << "Warning" << kCfWrong << true;
+    QTest::newRow("tax code empty") << cf << ""
+                                    << "Warning" << kCfLength << false;
+    QTest::newRow("VAT number") << iva << "00743110157"
+                                << "Information" << ivaValid("Milano 1") << true;
+    QTest::newRow("VAT number with a blank at the end") << iva << "0074311015 "
+                                                        << "Warning" << kIvaWrong << true;
+    QTest::newRow("VAT number with a letter") << iva << "0074311015a"
+                                              << "Warning" << kIvaWrong << true;
+    QTest::newRow("VAT number, ten digits") << iva << "0074311015"
+                                            << "Warning" << kIvaLength << false;
+}
+
+void TstCheckers::handedTextVerdicts() {
+    QFETCH(QString, cls);
+    QFETCH(QString, handed);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    QWidget owner;
+    QString shownAtFirst, shownAfter;
+    bool openAfter = false;
+    whenModal([&](QWidget* w) {
+        auto* field = w->findChild<QLineEdit*>(cls == QLatin1String("TfrmCodFisc") ? "txtCodFisc" : "txtPartitaIva");
+        shownAtFirst = field->text();
+        QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+        openAfter = w->isVisible();
+        shownAfter = field->text();
+        if (openAfter) QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+    });
+    if (cls == QLatin1String("TfrmCodFisc"))
+        TfrmCodFisc::open(m_ctx, &owner, handed);
+    else
+        TfrmPartitaIva::open(m_ctx, &owner, handed);
+    QCOMPARE(shownAtFirst, handed);
+    QCOMPARE(m_prompter.count(), 1);
+    QCOMPARE(QString::fromLatin1(kindName(m_prompter.last().kind)), kind);
+    QCOMPARE(m_prompter.last().text, message);
+    QCOMPARE(openAfter, !closes);
+    if (!closes) QCOMPARE(shownAfter, handed);  // the text stays for another attempt
 }
 
 void TstCheckers::vatVerdicts_data() {

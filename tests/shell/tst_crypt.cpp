@@ -130,6 +130,7 @@ void CryptTest::nonHexadecimalRaises() {
 void CryptTest::normalizeTrimsAndUpperCasesAZOnly() {
     QCOMPARE(TCrypt::normalize(QStringLiteral(" \t brimScoreFolds \r\n")), QStringLiteral("BRIMSCOREFOLDS"));
     QCOMPARE(TCrypt::normalize(QStringLiteral("citt\u00e0")), QStringLiteral("CITT\u00e0"));
+    QCOMPARE(TCrypt::normalize(QStringLiteral("az@[`{AZ")), QStringLiteral("AZ@[`{AZ"));
 }
 
 QTEST_GUILESS_MAIN(CryptTest)

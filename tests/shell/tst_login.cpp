@@ -147,6 +147,21 @@ void LoginTest::loginOutcome_data() {
     const QString citta = reference::encipher(QStringLiteral("CITT\u00e0"));
     QTest::newRow("accent, same case") << citta << QStringLiteral("citt\u00e0") << false << true;
     QTest::newRow("accent, other case") << citta << QStringLiteral("CITT\u00c0") << false << false;
+    const QString alphabet = reference::encipher(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QTest::newRow("a to z, other case") << alphabet << "abcdefghijklmnopqrstuvwxyz" << false << true;
+    QTest::newRow("a to z, mixed case") << alphabet << "aBcDeFgHiJkLmNoPqRsTuVwXyZ" << true << true;
+    QTest::newRow("z typed for Z") << reference::encipher(QStringLiteral("ZANZARA")) << "zanzara" << false << true;
+    // The signs just before and after the letters in the character set are no
+    // letters: they match only themselves.
+    const QString signs = reference::encipher(QStringLiteral("@[`{"));
+    QTest::newRow("signs next to the letters") << signs << "@[`{" << false << true;
+    QTest::newRow("signs are not folded") << signs << "`{`{" << false << false;
+    QTest::newRow("signs are not folded either way") << signs << "@[@[" << false << false;
+    QTest::newRow("stored with blanks around")
+        << reference::encipher(QStringLiteral("  ABC ")) << "abc" << false << true;
+    // The stored value is compared as it is: one holding small letters (not
+    // written by the program) matches no typed password.
+    QTest::newRow("stored in lower case") << reference::encipher(QStringLiteral("abc")) << "abc" << false << false;
     QTest::newRow("odd digit ignored") << reference::encipher(QStringLiteral("ABC")) + QLatin1Char('E') << "abc" << true
                                        << true;
 }
@@ -227,19 +242,33 @@ void LoginTest::loginFileFailures() {
 }
 
 // The password file built beside the program is the installation's: the
-// default password, upper-cased and enciphered, and nothing else.
+// default password, upper-cased and enciphered, and nothing else. The tool
+// that writes it does the same in a new program folder, and leaves alone a
+// file that is already there: rebuilding never resets the users' password.
 void LoginTest::deliveredPasswordFileAcceptsDefault() {
     const QString build = qEnvironmentVariable("TESSARIN_BUILD_DIR");
     QVERIFY2(!build.isEmpty(), "TESSARIN_BUILD_DIR is not set");
     QVERIFY2(QFileInfo::exists(build + QStringLiteral("/unins000.dll")), "no password file beside the built program");
+    const QByteArray delivered = fileBytes(reference::encipher(QStringLiteral("BRIMSCOREFOLDS")));
+    QCOMPARE(readAll(build + QStringLiteral("/unins000.dll")), delivered);
+    auto runTool = [&](const QString& target) {
+        QProcess tool;
+        tool.start(build + QStringLiteral("/make_password_file"), {target});
+        return tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    };
     Shell s;
-    QVERIFY(QFile::copy(build + QStringLiteral("/unins000.dll"), s.file()));
-    QCOMPARE(readAll(s.file()), fileBytes(reference::encipher(QStringLiteral("BRIMSCOREFOLDS"))));
+    QVERIFY(runTool(s.file()));
+    QCOMPARE(readAll(s.file()), delivered);
     QVERIFY(s.showLogin());
     typeText(s.txtPassword(), QStringLiteral("brimscorefolds"));
     pressEnter(s.txtPassword(), EnterKey::KeypadEnter);
     QCOMPARE(s.fake.count(), 0);
     QVERIFY(s.launcher->isVisible());
+
+    s.store(reference::encipher(QStringLiteral("ALTRA")));
+    const QByteArray changed = readAll(s.file());
+    QVERIFY(runTool(s.file()));
+    QCOMPARE(readAll(s.file()), changed);
 }
 
 void LoginTest::loginOkEnabling() {
@@ -282,6 +311,13 @@ void LoginTest::changeSucceeds_data() {
     QTest::newRow("new password") << " BrimScoreFolds " << "Nuovo Segreto" << "Nuovo Segreto" << "NUOVO SEGRETO";
     QTest::newRow("the same again") << "brimscorefolds" << "brimscorefolds" << "brimscorefolds" << "BRIMSCOREFOLDS";
     QTest::newRow("blanks around the new one") << "brimscorefolds" << "  abc " << "abc" << "ABC";
+    QTest::newRow("a to z and the signs beside them") << "BRIMSCOREFOLDS"
+                                                      << "az@[`{AZ"
+                                                      << "az@[`{AZ"
+                                                      << "AZ@[`{AZ";
+    QTest::newRow("accented letters kept")
+        << "brimscorefolds" << QStringLiteral("citt\u00e0 \u00ff") << QStringLiteral("citt\u00e0 \u00ff")
+        << QStringLiteral("CITT\u00e0 \u00ff");
     QTest::newRow("255 characters") << "brimscorefolds" << QString(255, QLatin1Char('k'))
                                     << QString(255, QLatin1Char('k')) << QString(255, QLatin1Char('K'));
 }
@@ -345,6 +381,8 @@ void LoginTest::changeRefused_data() {
                                             << "abc" << expected::kChangeError << "";
     const QString tooLong(256, QLatin1Char('k'));
     QTest::newRow("new longer than 255") << "file" << ok << tooLong << tooLong << expected::kChangeError << "";
+    QTest::newRow("character U+0100") << "file" << ok << QStringLiteral("pass\u0100") << QStringLiteral("pass\u0100")
+                                      << expected::kChangeError << "";
     QTest::newRow("character above U+00FF")
         << "file" << ok << QStringLiteral("pass\u20ac") << QStringLiteral("pass\u20ac") << expected::kChangeError << "";
 }
