@@ -122,6 +122,18 @@ void TextFieldTest::cp1252RoundTrip() {
         if (reference.isValid()) QCOMPARE(decoded, QString(reference.decode(byte)));
         QCOMPARE(text::toCp1252(decoded), byte);
     }
+    // The bytes 80 to 9F as the code page defines them (a blank marks the
+    // five it leaves undefined), whether or not the platform knows it.
+    const QString high = QStringLiteral(
+        "\u20ac \u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152 \u017d "
+        " \u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153 \u017e\u0178");
+    QCOMPARE(high.size(), 32);
+    for (int b = 0x80; b < 0xA0; ++b) {
+        if (undefined.contains(b)) continue;
+        const QByteArray byte(1, char(b));
+        QCOMPARE(text::fromCp1252(byte), QString(high.at(b - 0x80)));
+        QCOMPARE(text::toCp1252(QString(high.at(b - 0x80))), byte);
+    }
     QCOMPARE(text::fromCp1252(QByteArray("\x80")), QStringLiteral("\u20ac"));
     QCOMPARE(text::fromCp1252(QByteArray("\xEC")), QStringLiteral("\u00ec"));
     QCOMPARE(text::toCp1252(QStringLiteral("\u2014\u201c\u201d")), QByteArray("\x97\x93\x94"));
