@@ -4,7 +4,9 @@
 // text, whole; one of the window's background clears the line; every other
 // component (the plain edits, the mail kind's radio buttons, the decorative
 // pictures, a visible glow, the status text itself) leaves the line as it was,
-// a hint or nothing.
+// a hint or nothing. Before any move, each window shows its status line as
+// designed: the coloured bar, the white status text on it and its first text;
+// the export and summary windows stand on their grey frame.
 
 // Mouse moves go through the window as the windowing system sends them, so
 // they reach whatever lies under the pointer, also beyond the small screen
@@ -209,6 +211,10 @@ class HintLinesTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void statusLine_data();
+    void statusLine();
+    void exportFrame_data();
+    void exportFrame();
     void hover_data();
     void hover();
 
@@ -247,6 +253,107 @@ QWidget* HintLinesTest::shown(const QString& name) {
         (void)QTest::qWaitForWindowExposed(w);
     }
     return w;
+}
+
+// Run before any move: the status text still shows its design text.
+void HintLinesTest::statusLine_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("bar");  // shpInfo inside the central panel
+    QTest::addColumn<QRgb>("fill");
+    QTest::addColumn<bool>("outlined");  // a white outline
+    QTest::addColumn<QPoint>("text");    // where panInfo stands in the panel
+    QTest::addColumn<QString>("design");
+    for (const QString& w : kRecordWindows)
+        QTest::newRow(qPrintable(w)) << w << QRect(16, 642, 962, 32) << QRgb(0xFF3030DD) << true << QPoint(22, 650)
+                                     << "Pronto per archiviare una nuova scheda...";
+    for (const QString& w : kExportWindows)
+        QTest::newRow(qPrintable(w)) << w << QRect(8, 493, 821, 32) << QRgb(0xFF6A5ACD) << false << QPoint(14, 499)
+                                     << "Esportazione archivio in Microsoft Excel.";
+    QTest::newRow("frmRiepProtocollo") << "frmRiepProtocollo" << QRect(8, 546, 908, 32) << QRgb(0xFF6A5ACD) << false
+                                       << QPoint(14, 555)
+                                       << "Riepilogo documenti protocollati in un intervallo di tempo.";
+}
+
+void HintLinesTest::statusLine() {
+    QFETCH(QString, window);
+    QFETCH(QRect, bar);
+    QFETCH(QRgb, fill);
+    QFETCH(bool, outlined);
+    QFETCH(QPoint, text);
+    QFETCH(QString, design);
+    QWidget* w = shown(window);
+    QWidget* panel = child(w, QStringLiteral("panContainer"));
+    QWidget* shpInfo = child(w, QStringLiteral("shpInfo"));
+    auto* info = child<QLabel>(w, QStringLiteral("panInfo"));
+    QCOMPARE(shpInfo->parentWidget(), panel);
+    QCOMPARE(shpInfo->geometry(), bar);
+    QCOMPARE(info->parentWidget(), panel);
+    QCOMPARE(info->pos(), text);
+    QCOMPARE(info->text(), design);
+    QCOMPARE(info->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(info->font().pointSizeF(), 12.0);
+    QVERIFY(!info->wordWrap());
+    QVERIFY(info->width() >= info->fontMetrics().horizontalAdvance(design));
+    QVERIFY(info->height() < 2 * info->fontMetrics().lineSpacing());  // one line
+
+    // What the window shows there: the bar's colour, its outline, white type on it.
+    const QRect onWindow(panel->mapTo(w, bar.topLeft()), bar.size());
+    const QImage image = w->grab(onWindow).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(image.pixel(bar.width() - 4, bar.height() / 2)), QColor::fromRgb(fill));
+    QCOMPARE(QColor(image.pixel(bar.width() - 4, 2)), QColor::fromRgb(fill));
+    if (outlined) {
+        QCOMPARE(QColor(image.pixel(bar.width() - 4, 0)), QColor(Qt::white));
+        QCOMPARE(QColor(image.pixel(0, bar.height() / 2)), QColor(Qt::white));
+        QCOMPARE(QColor(image.pixel(bar.width() - 1, bar.height() / 2)), QColor(Qt::white));
+    }
+    int white = 0;
+    const QRect type(info->geometry().topLeft() - bar.topLeft(), info->size());
+    for (int y = type.top(); y <= type.bottom(); ++y)
+        for (int x = type.left(); x <= type.right(); ++x)
+            if (image.rect().contains(x, y) && QColor(image.pixel(x, y)) == QColor(Qt::white)) ++white;
+    QVERIFY2(white > 40, qPrintable(QString::number(white)));
+}
+
+// The grey frame of the export windows and of the summary: the client area,
+// the centred panel, the white strip along its top and the grid.
+void HintLinesTest::exportFrame_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QSize>("strip");
+    QTest::addColumn<QSize>("grid");
+    for (const QString& w : kExportWindows)
+        QTest::newRow(qPrintable(w)) << w << QSize(862, 560) << QSize(837, 533) << QSize(821, 65) << QSize(821, 409);
+    QTest::newRow("frmRiepProtocollo") << "frmRiepProtocollo" << QSize(953, 620) << QSize(924, 588) << QSize(908, 65)
+                                       << QSize(908, 457);
+}
+
+void HintLinesTest::exportFrame() {
+    QFETCH(QString, window);
+    QFETCH(QSize, client);
+    QFETCH(QSize, panel);
+    QFETCH(QSize, strip);
+    QFETCH(QSize, grid);
+    QWidget* w = shown(window);
+    QCOMPARE(w->size(), client);
+    QWidget* pan = child(w, QStringLiteral("panContainer"));
+    QCOMPARE(pan->geometry(),
+             QRect(QPoint((client.width() - panel.width()) / 2, (client.height() - panel.height()) / 2), panel));
+    QWidget* top = child(w, QStringLiteral("shpSfondo"));
+    QCOMPARE(top->geometry(), QRect(QPoint((panel.width() - strip.width()) / 2, 8), strip));
+    QCOMPARE(child(w, QStringLiteral("grdRecords"))->size(), grid);
+
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(image.pixel(3, 3)), QColor::fromRgb(0xFFEEEDED));  // the window
+    QCOMPARE(QColor(image.pixel(w->width() - 3, w->height() - 3)), QColor::fromRgb(0xFFEEEDED));
+    const QPoint inStrip = top->mapTo(w, QPoint(strip.width() / 2, strip.height() - 4));
+    QCOMPARE(QColor(image.pixel(inStrip)), QColor(Qt::white));
+    if (window == QLatin1String("frmRiepProtocollo")) {
+        QWidget* band = child(w, QStringLiteral("sfoSez01"));
+        QCOMPARE(band->size(), QSize(544, 48));
+        QCOMPARE(QColor(image.pixel(band->mapTo(w, QPoint(2, 2)))), QColor::fromRgb(0xFFA1BAEA));
+        QCOMPARE(QColor(image.pixel(band->mapTo(w, QPoint(0, 24)))), QColor::fromRgb(0xFFA1BAEA));
+    }
 }
 
 void HintLinesTest::hover_data() {
