@@ -6,7 +6,8 @@
 // shown only while its edit has the focus. Every edit with the coloured look
 // (the deeds and the other-documents record windows): a one-wide sky-blue
 // outline, alice blue inside at rest and yellow while the edit has the
-// focus; their digital-copy field keeps the toolkit's own look.
+// focus; their digital-copy field keeps the toolkit's own look, its path in
+// grey.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -252,6 +253,16 @@ void FocusLooksTest::styleBackground() {
         for (const QString& c : colours(rest, fill) + colours(focused, fill))
             QVERIFY2(c != rgb(kAliceBlue) && c != rgb(kYellow), qPrintable(c));
         for (const QString& c : colours(rest, outline)) QVERIFY2(c != rgb(kSkyBlue), qPrintable(c));
+        // Its path is written in grey.
+        field->setText(QStringLiteral("/archivio/MMMM.pdf"));
+        field->setCursorPosition(0);
+        field->clearFocus();
+        const Picture path(w, f);
+        int grey = 0;
+        for (int y = f.top() + 2; y < f.bottom() - 1; ++y)
+            for (int x = f.left() + 2; x < f.left() + 160; ++x) grey += path.at(QPoint(x, y)) == 0xFF808080;
+        QVERIFY2(grey > 20, qPrintable(QString::number(grey)));
+        field->clear();
         return;
     }
     const QStringList sky(outline.size(), rgb(kSkyBlue));
