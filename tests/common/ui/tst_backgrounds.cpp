@@ -1,6 +1,8 @@
 // The gradient backgrounds of the windows that have one, read from each
 // window's own pixels where nothing covers them: the colour at the top and the
-// colour at the bottom, running from one to the other down the window.
+// colour at the bottom, running from one to the other down the window. Then the
+// filled rectangles whose colours are given: their fill inside, their outline
+// on all four edges.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -42,6 +44,8 @@ private slots:
     void cleanupTestCase();
     void gradient_data();
     void gradient();
+    void rectangles_data();
+    void rectangles();
 
 private:
     QTemporaryDir m_dir;
@@ -97,6 +101,47 @@ void BackgroundsTest::gradient() {
         QVERIFY2(
             near(seen, wanted),
             qPrintable(QStringLiteral("(%1, %2): %3, not %4").arg(p.x()).arg(p.y()).arg(seen.name(), wanted.name())));
+    }
+    w->hide();
+}
+
+void BackgroundsTest::rectangles_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QRgb>("fill");
+    QTest::addColumn<QRgb>("outline");  // 0: not given
+    QTest::newRow("date picker frame") << "frmCalendario"
+                                       << "bkgCalendario" << QRgb(0xFFD6DCE1) << QRgb(0xFFFFFFFF);
+    // The white groups of the tool bar and the white square of the digital-copy strip.
+    for (const char* window : {"frmAtti", "frmAltri"})
+        for (const char* group :
+             {"shpNuovo", "shpStampa", "shpAnteprima", "shpRecord", "shpRiepiloghi", "shpEsci", "shpCopia"})
+            QTest::addRow("%s %s", window, group) << window << group << QRgb(0xFFFFFFFF) << QRgb(0);
+}
+
+void BackgroundsTest::rectangles() {
+    QFETCH(QString, window);
+    QFETCH(QString, shape);
+    QFETCH(QRgb, fill);
+    QFETCH(QRgb, outline);
+    QWidget* w = m_ctx.windows.window(window);
+    QVERIFY(w);
+    if (w->windowState() & Qt::WindowMaximized) {
+        w->setWindowState(Qt::WindowNoState);
+        w->setGeometry(0, 0, 995, 692);
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* s = w->findChild<QWidget*>(shape);
+    QVERIFY(s);
+    const QRect r(s->mapTo(w, QPoint(0, 0)), s->size());
+    const QImage image = w->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(image.pixel(2, 2)), QColor::fromRgb(fill));
+    QCOMPARE(QColor(image.pixel(r.width() - 3, r.height() - 3)), QColor::fromRgb(fill));
+    if (outline) {
+        for (const QPoint& p : {QPoint(0, r.height() / 2), QPoint(r.width() - 1, r.height() / 2),
+                                QPoint(r.width() / 2, 0), QPoint(r.width() / 2, r.height() - 1)})
+            QCOMPARE(QColor(image.pixel(p)), QColor::fromRgb(outline));
     }
     w->hide();
 }
