@@ -2,7 +2,7 @@
 // window's own pixels where nothing covers them: the colour at the top and the
 // colour at the bottom, running from one to the other down the window. Then the
 // filled rectangles whose colours are given: their fill inside, their outline
-// on all four edges.
+// on all four edges. And the texts written in crimson.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -46,6 +46,8 @@ private slots:
     void gradient();
     void rectangles_data();
     void rectangles();
+    void crimsonTexts_data();
+    void crimsonTexts();
 
 private:
     QTemporaryDir m_dir;
@@ -143,6 +145,36 @@ void BackgroundsTest::rectangles() {
                                 QPoint(r.width() / 2, 0), QPoint(r.width() / 2, r.height() - 1)})
             QCOMPARE(QColor(image.pixel(p)), QColor::fromRgb(outline));
     }
+    w->hide();
+}
+
+void BackgroundsTest::crimsonTexts_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("login, first line") << "frmPassword"
+                                       << "lblRigo03";
+    QTest::newRow("login, second line") << "frmPassword"
+                                        << "lblRigo04";
+    QTest::newRow("help topic title") << "frmGuida"
+                                      << "lblTitolo";
+}
+
+// The type itself is crimson 0xFFDC143C: its solid strokes show that colour.
+void BackgroundsTest::crimsonTexts() {
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    QWidget* w = m_ctx.windows.window(window);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* l = w->findChild<QLabel*>(label);
+    QVERIFY(l);
+    const QImage image =
+        w->grab(QRect(l->mapTo(w, QPoint(0, 0)), l->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    int crimson = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) crimson += QColor(image.pixel(x, y)) == QColor::fromRgb(0xFFDC143C);
+    QVERIFY2(crimson > 20, qPrintable(QString::number(crimson)));
     w->hide();
 }
 
