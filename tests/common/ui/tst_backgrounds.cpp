@@ -2,7 +2,8 @@
 // window's own pixels where nothing covers them: the colour at the top and the
 // colour at the bottom, running from one to the other down the window. Then the
 // filled rectangles whose colours are given: their fill inside, their outline
-// on all four edges. And the texts written in crimson.
+// on all four edges, or at least a frame around the fill. And the texts
+// written in crimson.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -110,15 +111,21 @@ void BackgroundsTest::gradient() {
 void BackgroundsTest::rectangles_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("shape");
-    QTest::addColumn<QRgb>("fill");
-    QTest::addColumn<QRgb>("outline");  // 0: not given
+    QTest::addColumn<QRgb>("fill");     // 0: not given
+    QTest::addColumn<QRgb>("outline");  // 0: not given, but a frame of another colour than the fill
     QTest::newRow("date picker frame") << "frmCalendario"
                                        << "bkgCalendario" << QRgb(0xFFD6DCE1) << QRgb(0xFFFFFFFF);
     // The white groups of the tool bar and the white square of the digital-copy strip.
-    for (const char* window : {"frmAtti", "frmAltri"})
-        for (const char* group :
-             {"shpNuovo", "shpStampa", "shpAnteprima", "shpRecord", "shpRiepiloghi", "shpEsci", "shpCopia"})
+    for (const char* window : {"frmAtti", "frmAltri"}) {
+        for (const char* group : {"shpNuovo", "shpStampa", "shpAnteprima", "shpRecord", "shpRiepiloghi", "shpEsci"})
             QTest::addRow("%s %s", window, group) << window << group << QRgb(0xFFFFFFFF) << QRgb(0);
+        for (const char* framed : {"shpContainer", "shpBody", "bkgCopia"})
+            QTest::addRow("%s %s", window, framed) << window << framed << QRgb(0) << QRgb(0);
+    }
+    // The framed sections of the mail record window.
+    for (const char* framed :
+         {"shpContainer", "shpBody", "shpPulsanti01", "shpPulsanti06", "bkgSez01", "bkgSez04", "shpSez05", "bkgTipo"})
+        QTest::addRow("frmProtocollo %s", framed) << "frmProtocollo" << framed << QRgb(0) << QRgb(0);
 }
 
 void BackgroundsTest::rectangles() {
@@ -138,12 +145,18 @@ void BackgroundsTest::rectangles() {
     QVERIFY(s);
     const QRect r(s->mapTo(w, QPoint(0, 0)), s->size());
     const QImage image = w->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(QColor(image.pixel(2, 2)), QColor::fromRgb(fill));
-    QCOMPARE(QColor(image.pixel(r.width() - 3, r.height() - 3)), QColor::fromRgb(fill));
-    if (outline) {
-        for (const QPoint& p : {QPoint(0, r.height() / 2), QPoint(r.width() - 1, r.height() / 2),
-                                QPoint(r.width() / 2, 0), QPoint(r.width() / 2, r.height() - 1)})
-            QCOMPARE(QColor(image.pixel(p)), QColor::fromRgb(outline));
+    const QColor inside(image.pixel(3, r.height() / 2));
+    if (fill) {
+        QCOMPARE(QColor(image.pixel(2, 2)), QColor::fromRgb(fill));
+        QCOMPARE(QColor(image.pixel(r.width() - 3, r.height() - 3)), QColor::fromRgb(fill));
+    }
+    for (const QPoint& p :
+         {QPoint(0, 2), QPoint(r.width() - 1, r.height() - 3), QPoint(2, 0), QPoint(r.width() - 3, r.height() - 1)}) {
+        const QColor edge(image.pixel(p));
+        if (outline)
+            QCOMPARE(edge, QColor::fromRgb(outline));
+        else
+            QVERIFY2(edge != inside, qPrintable(QStringLiteral("no frame at (%1, %2)").arg(p.x()).arg(p.y())));
     }
     w->hide();
 }
