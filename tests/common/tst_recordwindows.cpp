@@ -107,6 +107,8 @@ private slots:
     void otherDocumentsRows();
     void flagBesideItsCaptionAndPicture_data();
     void flagBesideItsCaptionAndPicture();
+    void mailCaptions_data();
+    void mailCaptions();
 
 private:
     static void registers();
@@ -594,6 +596,47 @@ void RecordWindowsTest::flagBesideItsCaptionAndPicture() {
     const QRect t = title->geometry();
     QVERIFY(t.right() < b.left());
     QVERIFY(t.top() <= b.bottom() && t.bottom() >= b.top());
+}
+
+// Each field of the mail record window under its caption.
+void RecordWindowsTest::mailCaptions_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("caption");
+    const QList<QPair<const char*, const char*>> captions = {
+        {"txtNumero", "N. protocollo:"},
+        {"txtDataReg", "Data registrazione:"},
+        {"txtUfficio", "Ufficio:"},
+        {"txtOperatore", "Operatore:"},
+        {"txtCategoria", "Categoria:"},
+        {"txtCollocazione", "Collocazione documento cartaceo:"},
+        {"txtOggetto", "Oggetto:"},
+        {"txtDataSpe", "Data spedizione:"},
+        {"txtDataRic", "Data ricezione:"},
+        {"txtFormato", "Formato:"},
+        {"txtPagine", "N. pagine:"},
+        {"txtRiferimenti", "Riferimenti:"},
+        {"txtNote", "Note:"},
+        {"txtMittente", "Mittente:"},
+        {"txtRecapitoMit", "Recapito:"},
+        {"txtDestinatario", "Destinatario:"},
+        {"txtRecapitoDes", "Recapito:"},
+        {"txtCopia", "Copia digitale documento:"},
+    };
+    for (const auto& [edit, caption] : captions) QTest::newRow(edit) << QString(edit) << QString::fromUtf8(caption);
+}
+
+void RecordWindowsTest::mailCaptions() {
+    QFETCH(QString, edit);
+    QFETCH(QString, caption);
+    Rig rig;
+    RecordWindow* w = rig.show(QStringLiteral("frmProtocollo"));
+    const QRect e = child(w, edit)->geometry();
+    bool found = false;
+    for (QLabel* l : child(w, QStringLiteral("panContainer"))->findChildren<QLabel*>())
+        if (l->text() == caption && l->geometry().left() == e.left() && l->geometry().bottom() < e.top() &&
+            l->geometry().bottom() > e.top() - 24)
+            found = true;
+    QVERIFY2(found, qPrintable(caption));
 }
 
 QTEST_MAIN(RecordWindowsTest)
