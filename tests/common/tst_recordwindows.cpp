@@ -2,8 +2,9 @@
 // digital-copy path kept whole on screen and cut only by the save, a chosen
 // path longer than its record field told to the user, the hint line deaf
 // while a modal window is open over it, the load-back of equal list lines
-// filling the window from each record in turn, and the help topics of the
-// export and summary windows they open.
+// filling the window from each record in turn, the help topics of the
+// export and summary windows they open, and where the tool bar's pictures
+// and the fields stand.
 #include <QtTest>
 #include <QtWidgets>
 #include <memory>
@@ -11,17 +12,17 @@
 #include "common/Archive.h"
 #include "common/Record.h"
 #include "common/RecordForm.h"
+#include "common/ui/AppContext.h"
 #include "deeds/TfrmAtti.h"
 #include "mail/TfrmProtocollo.h"
 #include "otherdocs/TfrmAltri.h"
 #include "platform/Fonts.h"
-#include "common/ui/AppContext.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ArchiveRecords.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/ModalDriver.h"
-#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -99,6 +100,15 @@ private slots:
     void noHintsUnderModalWindow();
     void loadBackFillsFromEachEqualRecord_data();
     void loadBackFillsFromEachEqualRecord();
+    void toolBarLeftToRight_data();
+    void toolBarLeftToRight();
+    void componentsApart_data() { registers(); }
+    void componentsApart();
+    void otherDocumentsRows();
+    void flagBesideItsCaptionAndPicture_data();
+    void flagBesideItsCaptionAndPicture();
+    void mailCaptions_data();
+    void mailCaptions();
 
 private:
     static void registers();
@@ -446,6 +456,187 @@ void RecordWindowsTest::loadBackFillsFromEachEqualRecord() {
     QCOMPARE(w->text(QStringLiteral("txtNote")), note);
     QCOMPARE(w->text(QStringLiteral("lblPosizione")), QString::number(records.size()));
     QCOMPARE(rig.prompter.count(), 0);
+}
+
+// The pictures of the tool bar stand in one row, left to right in the order
+// the user reads them, none over another; the position stands between the
+// previous and the next picture, centred between them.
+void RecordWindowsTest::toolBarLeftToRight_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("tools");
+    QTest::newRow("mail") << "frmProtocollo"
+                          << QStringList{"cmdNuovo",  "cmdSalva",   "cmdTrova",       "cmdRiepilogo", "cmdFile",
+                                         "cmdStampa", "cmdPrimo",   "cmdIndietro",    "lblPosizione", "cmdAvanti",
+                                         "cmdUltimo", "cmdEsporta", "cmdNumerazione", "cmdGuida",     "cmdEsci"};
+    QTest::newRow("deeds") << "frmAtti"
+                           << QStringList{"cmdNuovo",  "cmdDuplica", "cmdSalva",        "cmdTrova",     "cmdFile",
+                                          "cmdStampa", "cmdPrimo",   "cmdIndietro",     "lblPosizione", "cmdAvanti",
+                                          "cmdUltimo", "cmdEsporta", "cmdDaRegistrare", "cmdGuida",     "cmdEsci"};
+    QTest::newRow("other documents") << "frmAltri"
+                                     << QStringList{"cmdNuovo",        "cmdDuplica", "cmdSalva",  "cmdTrova",
+                                                    "cmdFile",         "cmdStampa",  "cmdPrimo",  "cmdIndietro",
+                                                    "lblPosizione",    "cmdAvanti",  "cmdUltimo", "cmdEsporta",
+                                                    "cmdDaCompletare", "cmdGuida",   "cmdEsci"};
+}
+
+void RecordWindowsTest::toolBarLeftToRight() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, tools);
+    Rig rig;
+    RecordWindow* w = rig.show(window);
+    const QRect first = child(w, tools.first())->geometry();
+    for (int i = 0; i + 1 < tools.size(); ++i) {
+        const QRect a = child(w, tools.at(i))->geometry(), b = child(w, tools.at(i + 1))->geometry();
+        QVERIFY2(a.right() < b.left(), qPrintable(tools.at(i) + QStringLiteral(" before ") + tools.at(i + 1)));
+        QVERIFY2(b.top() <= first.bottom() && b.bottom() >= first.top(), qPrintable(tools.at(i + 1)));
+        QVERIFY2(b.bottom() < child(w, QStringLiteral("shpBody"))->geometry().top(), qPrintable(tools.at(i + 1)));
+    }
+    const QRect previous = child(w, QStringLiteral("cmdIndietro"))->geometry();
+    const QRect next = child(w, QStringLiteral("cmdAvanti"))->geometry();
+    const QRect position = child(w, QStringLiteral("lblPosizione"))->geometry();
+    QVERIFY(qAbs(2 * position.center().x() - (previous.right() + next.left())) <= 2);
+    QVERIFY(qAbs(position.center().y() - previous.center().y()) <= 2);
+    auto* label = child<QLabel>(w, QStringLiteral("lblPosizione"));
+    QVERIFY(label->alignment() & Qt::AlignHCenter);
+    QVERIFY(label->font().bold());
+}
+
+// No component that takes the mouse or the keyboard lies over another, and
+// each lies inside the central panel.
+void RecordWindowsTest::componentsApart() {
+    QFETCH(QString, window);
+    Rig rig;
+    RecordWindow* w = rig.show(window);
+    QWidget* panel = child(w, QStringLiteral("panContainer"));
+    QList<QPair<QString, QRect>> taken;
+    for (QWidget* c : panel->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractButton*>(c) ||
+                           c->objectName().startsWith(QLatin1String("cmd")) ||
+                           c->objectName().startsWith(QLatin1String("btn")) ||
+                           c->objectName().startsWith(QLatin1String("img"));
+        if (!input || c->isHidden() || c->objectName().isEmpty()) continue;
+        const QRect r(c->mapTo(panel, QPoint(0, 0)), c->size());
+        QVERIFY2(panel->rect().contains(r), qPrintable(c->objectName()));
+        for (const auto& [name, other] : taken)
+            QVERIFY2(!r.intersects(other), qPrintable(c->objectName() + QStringLiteral(" over ") + name));
+        taken.append({c->objectName(), r});
+    }
+    QVERIFY(taken.size() >= 30);
+}
+
+// The other-documents fields stand in rows, left to right, as the register
+// lists them; the subject and the references take the whole width.
+void RecordWindowsTest::otherDocumentsRows() {
+    Rig rig;
+    RecordWindow* w = rig.show(QStringLiteral("frmAltri"));
+    const QList<QStringList> rows = {
+        {"txtDocumento", "txtProtocollo"},
+        {"txtProduttore", "txtIndirizzoPro", "txtDataPro"},
+        {"txtDestinatario", "txtIndirizzoDes", "txtDataDes"},
+        {"txtOggetto"},
+        {"txtTipo", "txtClassificazione", "txtFascicolo"},
+        {"txtFormato", "txtPagine", "txtAllegati"},
+        {"txtRiferimenti"},
+        {"txtLivello", "txtSoftware", "txtLuogo"},
+        {"txtSoggetti"},
+        {"txtNote"},
+    };
+    int above = 0, left = INT_MAX, right = 0;
+    for (const QStringList& row : rows) {
+        const QRect first = child(w, row.first())->geometry();
+        QVERIFY2(first.top() > above, qPrintable(row.first()));
+        for (int i = 0; i < row.size(); ++i) {
+            const QRect r = child(w, row.at(i))->geometry();
+            QCOMPARE(r.top(), first.top());
+            QCOMPARE(r.height(), 22);
+            if (i) QVERIFY2(child(w, row.at(i - 1))->geometry().right() < r.left(), qPrintable(row.at(i)));
+            if (row.first() != QLatin1String("txtNote")) left = qMin(left, r.left()), right = qMax(right, r.right());
+        }
+        above = first.bottom();
+    }
+    for (const char* wide : {"txtOggetto", "txtRiferimenti", "txtSoggetti"}) {
+        const QRect r = child(w, QLatin1String(wide))->geometry();
+        QCOMPARE(r.left(), left);
+        QCOMPARE(r.right(), right);
+    }
+}
+
+// The flag's check box stands on the line of the caption it follows, to its
+// right; its picture stands to its left.
+void RecordWindowsTest::flagBesideItsCaptionAndPicture_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("caption");  // the caption whose line the box ends; empty: none
+    QTest::newRow("deeds") << "frmAtti"
+                           << "chkDaRegistrare"
+                           << "icoDaRegistrare"
+                           << "";
+    QTest::newRow("other documents") << "frmAltri"
+                                     << "chkDaCompletare"
+                                     << "icoDaCompletare"
+                                     << "titSoggetti";
+}
+
+void RecordWindowsTest::flagBesideItsCaptionAndPicture() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, picture);
+    QFETCH(QString, caption);
+    Rig rig;
+    RecordWindow* w = rig.show(window);
+    const QRect b = child(w, box)->geometry();
+    const QRect p = child(w, picture)->geometry();
+    QVERIFY(p.right() < b.left());
+    QVERIFY(p.top() <= b.bottom() && p.bottom() >= b.top());
+    auto* check = child<QAbstractButton>(w, box);
+    QVERIFY(check->fontMetrics().horizontalAdvance(check->text()) + 20 < b.width());  // the text whole beside its box
+    if (caption.isEmpty()) return;
+    auto* title = child<QLabel>(w, caption);
+    const QRect t = title->geometry();
+    QVERIFY(t.right() < b.left());
+    QVERIFY(t.top() <= b.bottom() && t.bottom() >= b.top());
+}
+
+// Each field of the mail record window under its caption.
+void RecordWindowsTest::mailCaptions_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("caption");
+    const QList<QPair<const char*, const char*>> captions = {
+        {"txtNumero", "N. protocollo:"},
+        {"txtDataReg", "Data registrazione:"},
+        {"txtUfficio", "Ufficio:"},
+        {"txtOperatore", "Operatore:"},
+        {"txtCategoria", "Categoria:"},
+        {"txtCollocazione", "Collocazione documento cartaceo:"},
+        {"txtOggetto", "Oggetto:"},
+        {"txtDataSpe", "Data spedizione:"},
+        {"txtDataRic", "Data ricezione:"},
+        {"txtFormato", "Formato:"},
+        {"txtPagine", "N. pagine:"},
+        {"txtRiferimenti", "Riferimenti:"},
+        {"txtNote", "Note:"},
+        {"txtMittente", "Mittente:"},
+        {"txtRecapitoMit", "Recapito:"},
+        {"txtDestinatario", "Destinatario:"},
+        {"txtRecapitoDes", "Recapito:"},
+        {"txtCopia", "Copia digitale documento:"},
+    };
+    for (const auto& [edit, caption] : captions) QTest::newRow(edit) << QString(edit) << QString::fromUtf8(caption);
+}
+
+void RecordWindowsTest::mailCaptions() {
+    QFETCH(QString, edit);
+    QFETCH(QString, caption);
+    Rig rig;
+    RecordWindow* w = rig.show(QStringLiteral("frmProtocollo"));
+    const QRect e = child(w, edit)->geometry();
+    bool found = false;
+    for (QLabel* l : child(w, QStringLiteral("panContainer"))->findChildren<QLabel*>())
+        if (l->text() == caption && l->geometry().left() == e.left() && l->geometry().bottom() < e.top() &&
+            l->geometry().bottom() > e.top() - 24)
+            found = true;
+    QVERIFY2(found, qPrintable(caption));
 }
 
 QTEST_MAIN(RecordWindowsTest)

@@ -1,7 +1,8 @@
 // The type sizes of the list windows (search windows and to-do lists) and of
 // the record-print windows: in points, as in every other window, so that the
 // texts come out as large as the record windows' texts; the list lines in a
-// fixed pitch, so that their columns stand one under the other.
+// fixed pitch, so that their columns stand one under the other. In every
+// window of the program, every caption shows its whole text.
 #include <QtTest>
 
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include "otherdocs/TfrmStampaAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "platform/Fonts.h"
+#include "shell/Startup.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ListFixture.h"
 
 namespace {
@@ -104,6 +107,8 @@ private slots:
     void textsFitTheirBoxes();
     void listLinesKeepTheirColumns_data();
     void listLinesKeepTheirColumns();
+    void captionsWhole_data();
+    void captionsWhole();
 };
 
 void TypeSizesTest::pointSizes_data() {
@@ -189,6 +194,39 @@ void TypeSizesTest::listLinesKeepTheirColumns() {
              metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("          ")),
              metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+}
+
+void TypeSizesTest::captionsWhole_data() {
+    QTest::addColumn<QString>("window");
+    for (const WindowEntry& e : windowTable()) QTest::newRow(qPrintable(e.instanceName)) << e.instanceName;
+}
+
+// A caption of one line is at least as large as its text needs; one that
+// wraps is high enough for its lines.
+void TypeSizesTest::captionsWhole() {
+    QFETCH(QString, window);
+    QTemporaryDir dir;
+    FakePrompter prompter;
+    AppContext ctx;
+    ctx.programFolder = dir.path();
+    ctx.prompter = &prompter;
+    ctx.dialogs = &shellDialogs();
+    std::unique_ptr<QWidget> w;
+    for (const WindowEntry& e : windowTable())
+        if (e.instanceName == window) w.reset(e.create(ctx));
+    QVERIFY(w);
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (label->isHidden() || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        const QSize needed =
+            label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                                .arg(label->objectName(), label->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+    }
 }
 
 QTEST_MAIN(TypeSizesTest)
