@@ -384,7 +384,7 @@ void RecordPrintTest::sheetLayout() {
     auto is = [&](double xMm, double yMm, QRgb rgb, const char* what) {
         const QColor c = at(xMm, yMm), e(rgb);
         const bool ok =
-            qAbs(c.red() - e.red()) <= 8 && qAbs(c.green() - e.green()) <= 8 && qAbs(c.blue() - e.blue()) <= 8;
+            qAbs(c.red() - e.red()) <= 3 && qAbs(c.green() - e.green()) <= 3 && qAbs(c.blue() - e.blue()) <= 3;
         if (!ok) qWarning("%s at (%.1f, %.1f) mm is %s", what, xMm, yMm, qPrintable(c.name()));
         return ok;
     };
