@@ -388,9 +388,10 @@ void RecordPrintTest::sheetLayout() {
         if (!ok) qWarning("%s at (%.1f, %.1f) mm is %s", what, xMm, yMm, qPrintable(c.name()));
         return ok;
     };
-    // A dark line crossing the point within a quarter of a millimetre.
+    // A dark line crossing the point, from 0.3 mm before it to 0.15 mm after
+    // it (the page's drawing stands about 0.14 mm up and left).
     auto lineAcross = [&](double xMm, double yMm, bool vertical) {
-        for (double d = -0.25; d <= 0.25; d += 0.1)
+        for (double d = -0.3; d <= 0.15 + 1e-9; d += 0.05)
             if (qGray((vertical ? at(xMm + d, yMm) : at(xMm, yMm + d)).rgb()) < 100) return true;
         qWarning("no line across (%.1f, %.1f) mm", xMm, yMm);
         return false;
@@ -415,6 +416,8 @@ void RecordPrintTest::sheetLayout() {
     for (int i = 1; i <= rows; ++i) {
         const double top = 12 + 5.0 * i, middle = top + 2.3;
         QVERIFY(lineAcross(150, top, false));
+        for (double y = top + 0.2; y <= top + 0.8; y += 0.1)  // and only there
+            QVERIFY2(qGray(at(150, y).rgb()) > 200, qPrintable(QStringLiteral("row %1 at %2 mm").arg(i).arg(y)));
         QVERIFY(lineAcross(150, top + 4.6, false));
         QVERIFY(lineAcross(11, middle, true));
         QVERIFY(lineAcross(199, middle, true));
