@@ -187,7 +187,10 @@ private slots:
             auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
             QVERIFY(printDialog);
             offered = printDialog->printer()->pageLayout().orientation();
-            if (!accepted) return printDialog->reject();
+            if (!accepted) {  // even with a printer at hand, nothing prints
+                printDialog->printer()->setOutputFileName(pdf);
+                return printDialog->reject();
+            }
             auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
             QVERIFY(printers);
             const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
