@@ -2,6 +2,8 @@
 // record window on screen, the footer and the closing of the window.
 #include <QtTest>
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,10 +17,12 @@
 #include "deeds/TfrmStampaAtto.h"
 #include "mail/TfrmStampaProtocollo.h"
 #include "otherdocs/TfrmStampaAltri.h"
+#include "platform/Fonts.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
+#include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
-#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 const RegisterDescription& registerNamed(const QString& name) {
@@ -117,9 +121,13 @@ private slots:
     void design();
     void printsValuesOnScreen_data();
     void printsValuesOnScreen();
+    void sheetLayout_data();
+    void sheetLayout();
     void formatRowJoinsTwoEdits_data();
     void formatRowJoinsTwoEdits();
     void annullaClosesWithoutPrinting();
+    void opensModallyOnTheRecordWindow_data();
+    void opensModallyOnTheRecordWindow();
 
 private:
     QWidget* form(const QString& name) { return m_ctx.windows.window(registerNamed(name).recordWindow); }
@@ -129,9 +137,11 @@ private:
     FakePrompter m_prompter;
     AppContext m_ctx;
     std::vector<std::unique_ptr<QWidget>> m_forms;
+    ModalDriver m_driver;
 };
 
 void RecordPrintTest::initTestCase() {
+    fonts::installSubstitutions();
     formats::setDateSeparator(QLatin1Char('/'));
     clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     m_ctx.prompter = &m_prompter;
@@ -182,9 +192,38 @@ void RecordPrintTest::design() {
     QCOMPARE(w->windowTitle(), QStringLiteral(" Stampa scheda"));
     QCOMPARE(w->size(), QSize(364, 287));
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Stampa scheda corrente"));
-    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblInfo03"))->text(), line3);
-    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblInfo07"))->text(), QStringLiteral("l'operazione."));
-    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("btnStampa"))->text(), QStringLiteral("Stampa"));
+    const QStringList info = {QStringLiteral("Questa operazione provveder\u00e0 a"),
+                              QStringLiteral("stampare la scheda corrente su carta"),
+                              line3,
+                              QStringLiteral("Premere il pulsante Stampa per"),
+                              QStringLiteral("dare avvio alla stampa oppure"),
+                              QStringLiteral("premere Annulla per annullare"),
+                              QStringLiteral("l'operazione.")};
+    for (int i = 0; i < info.size(); ++i)
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblInfo0%1").arg(i + 1))->text(), info[i]);
+    for (const auto& [name, caption] : {qMakePair(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla")),
+                                        qMakePair(QStringLiteral("btnStampa"), QStringLiteral("Stampa"))}) {
+        QCOMPARE(w->findChild<QPushButton*>(name)->text(), caption);
+        QCOMPARE(w->findChild<QPushButton*>(name)->cursor().shape(), Qt::PointingHandCursor);
+    }
+    // As drawn: the background from 0xFF7494B3 at the top to white at the
+    // bottom, the title in brown.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QImage shot = w->grab().toImage();
+    auto close = [](QRgb actual, QRgb expected, int tolerance) {
+        return qAbs(qRed(actual) - qRed(expected)) <= tolerance &&
+               qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+               qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
+    };
+    QVERIFY2(close(shot.pixel(2, 0), 0x7494B3, 3), qPrintable(QColor(shot.pixel(2, 0)).name()));
+    QVERIFY2(close(shot.pixel(2, shot.height() - 1), 0xFFFFFF, 3),
+             qPrintable(QColor(shot.pixel(2, shot.height() - 1)).name()));
+    const QRect titleArea = w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->geometry();
+    int brown = 0;
+    for (int x = titleArea.left(); x <= titleArea.right(); ++x)
+        for (int y = titleArea.top(); y <= titleArea.bottom(); ++y) brown += close(shot.pixel(x, y), 0xA52A2A, 12);
+    QVERIFY2(brown > 50, qPrintable(QString::number(brown)));
 
     const Report& sheet = w->repDocumento();
     QCOMPARE(sheet.name, reportName);
@@ -248,6 +287,147 @@ void RecordPrintTest::printsValuesOnScreen() {
     QCOMPARE(lines.last(), QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore ") + timeShown.value(locale));
 }
 
+void RecordPrintTest::sheetLayout_data() {
+    design_data();
+}
+
+// Where the sheet stands on an A4 portrait page, read back from the PDF:
+// word boxes in points, shapes as pixels of the page drawn at 10 dots a
+// millimetre. Lengths are millimetres from the page's corner: the printable
+// area starts 10 in. The title and the footer stand centred on their bars,
+// labels at 12, values at 54 beyond the rule at 52, row k framed from
+// 12 + 5k down 4.6; type sizes 9 (title), 7 (rows) and 8 (footer).
+void RecordPrintTest::sheetLayout() {
+    QFETCH(QString, reg);
+    QFETCH(int, rows);
+    QFETCH(QString, title);
+    QHash<QString, int> numberOf;
+    for (QLineEdit* e : form(reg)->findChildren<QLineEdit*>()) {
+        numberOf.insert(e->objectName(), numberOf.size() + 1);
+        e->setText(valueFor(numberOf.value(e->objectName())));
+    }
+    auto w = printWindow(reg, m_ctx);
+    w->show();
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    QCOMPARE(m_printer->prints(), 1);
+
+    QList<QSizeF> pages;
+    const QList<PdfWord> words = pdfWords(m_printer->path(), &pages);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages[0].width() - mmToPt(210)) < 0.5 && qAbs(pages[0].height() - mmToPt(297)) < 0.5,
+             qPrintable(QStringLiteral("page %1 x %2 pt").arg(pages[0].width()).arg(pages[0].height())));
+    // The words whose middle lies between two heights, left to right.
+    auto wordsIn = [&](double topMm, double bottomMm) {
+        QList<PdfWord> out;
+        for (const PdfWord& word : words)
+            if (word.middle() > mmToPt(topMm) && word.middle() < mmToPt(bottomMm)) out << word;
+        std::sort(out.begin(), out.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+        return out;
+    };
+    auto joined = [](const QList<PdfWord>& line) {
+        QStringList texts;
+        for (const PdfWord& word : line) texts << word.text;
+        return texts.join(QLatin1Char(' '));
+    };
+    auto near = [](double actual, double expected, double tolerance, const QString& what) {
+        const bool ok = qAbs(actual - expected) <= tolerance;
+        if (!ok) qWarning("%s at %.2f pt, expected %.2f pt", qPrintable(what), actual, expected);
+        return ok;
+    };
+    // A line of text in Arial of a type size, as wide as the font makes it.
+    auto widthAt = [](const QString& text, double points) {
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPixelSize(1000);
+        return QFontMetricsF(arial).horizontalAdvance(text) * points / 1000;
+    };
+    auto checkBar = [&](const QList<PdfWord>& line, double topMm, double points, const QString& what) {
+        QVERIFY2(!line.isEmpty(), qPrintable(what));
+        const double span = line.last().right - line.first().left;
+        QVERIFY(near((line.first().left + line.last().right) / 2, mmToPt(10 + 2 + 185.8 / 2), 0.6, what + " centre"));
+        QVERIFY(near(line.first().middle(), mmToPt(topMm + 2.1), 1.5, what + " middle"));
+        QVERIFY(near(span, widthAt(joined(line), points), 0.03 * span, what + " width"));
+    };
+
+    const QList<PdfWord> titleLine = wordsIn(11, 16.8);
+    QCOMPARE(joined(titleLine), title);
+    checkBar(titleLine, 12, 9, QStringLiteral("title"));
+    const QList<PdfWord> footerLine = wordsIn(18 + 5.0 * rows, 23.8 + 5.0 * rows);
+    QVERIFY2(joined(footerLine).startsWith(QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore ")),
+             qPrintable(joined(footerLine)));
+    checkBar(footerLine, 19 + 5.0 * rows, 8, QStringLiteral("footer"));
+
+    const Rows expected = sheetRows(reg);
+    for (int i = 1; i <= rows; ++i) {
+        const QString row = QStringLiteral("row %1").arg(i);
+        QList<PdfWord> label, value;
+        for (const PdfWord& word : wordsIn(12 + 5.0 * i, 16.6 + 5.0 * i))
+            (word.left < mmToPt(52) ? label : value) << word;
+        QStringList values;
+        for (const QString& edit : expected[i - 1].second) values << text::trim(valueFor(numberOf.value(edit)));
+        const QString shown = values.join(QStringLiteral("  -  N. pagine: "));  // the mail format row
+        QCOMPARE(joined(label), expected[i - 1].first);
+        QCOMPARE(joined(value), shown.simplified());
+        QVERIFY(near(label.first().left, mmToPt(12), 0.6, row + " label"));
+        QVERIFY(near(value.first().left, mmToPt(54), 0.6, row + " value"));
+        QVERIFY(near(label.first().middle(), mmToPt(12.5 + 5.0 * i + 1.75), 1.5, row + " label middle"));
+        QVERIFY(near(value.first().middle(), mmToPt(12.5 + 5.0 * i + 1.75), 1.5, row + " value middle"));
+        QVERIFY(near(label.last().right - label.first().left, widthAt(joined(label), 7),
+                     0.3 + 0.02 * widthAt(joined(label), 7), row + " label width"));
+        QVERIFY(near(value.last().right - value.first().left, widthAt(shown, 7), 0.3 + 0.02 * widthAt(shown, 7),
+                     row + " value width"));
+    }
+
+    // The shapes, 10 pixels a millimetre.
+    const QImage page = pdfPage(m_printer->path(), 1, 254);
+    QVERIFY(!page.isNull());
+    auto at = [&](double xMm, double yMm) { return QColor(page.pixel(qRound(xMm * 10), qRound(yMm * 10))); };
+    auto is = [&](double xMm, double yMm, QRgb rgb, const char* what) {
+        const QColor c = at(xMm, yMm), e(rgb);
+        const bool ok =
+            qAbs(c.red() - e.red()) <= 3 && qAbs(c.green() - e.green()) <= 3 && qAbs(c.blue() - e.blue()) <= 3;
+        if (!ok) qWarning("%s at (%.1f, %.1f) mm is %s", what, xMm, yMm, qPrintable(c.name()));
+        return ok;
+    };
+    // A dark line crossing the point, from 0.3 mm before it to 0.15 mm after
+    // it (the page's drawing stands about 0.14 mm up and left).
+    auto lineAcross = [&](double xMm, double yMm, bool vertical) {
+        for (double d = -0.3; d <= 0.15 + 1e-9; d += 0.05)
+            if (qGray((vertical ? at(xMm + d, yMm) : at(xMm, yMm + d)).rgb()) < 100) return true;
+        qWarning("no line across (%.1f, %.1f) mm", xMm, yMm);
+        return false;
+    };
+    const QRgb white = 0xFFFFFF, steelBlue = 0xB0C4DE, gold = 0xFFD700;
+    for (double y : {11.4, 16.4}) {
+        QVERIFY(is(11.4, y, steelBlue, "title bar"));
+        QVERIFY(is(198.6, y, steelBlue, "title bar"));
+        QVERIFY(is(10.6, y, white, "left of the title bar"));
+        QVERIFY(is(199.4, y, white, "right of the title bar"));
+    }
+    QVERIFY(is(100, 10.6, white, "above the title bar"));
+    const double footerTop = 18 + 5.0 * rows;
+    for (double y : {footerTop + 0.4, footerTop + 5.4}) {
+        QVERIFY(is(11.4, y, gold, "footer bar"));
+        QVERIFY(is(198.6, y, gold, "footer bar"));
+        QVERIFY(is(10.6, y, white, "left of the footer bar"));
+        QVERIFY(is(199.4, y, white, "right of the footer bar"));
+    }
+    QVERIFY(is(100, footerTop - 0.6, white, "above the footer bar"));
+    QVERIFY(is(100, footerTop + 6.2, white, "below the footer bar"));
+    for (int i = 1; i <= rows; ++i) {
+        const double top = 12 + 5.0 * i, middle = top + 2.3;
+        QVERIFY(lineAcross(150, top, false));
+        for (double y = top + 0.2; y <= top + 0.8; y += 0.1)  // and only there
+            QVERIFY2(qGray(at(150, y).rgb()) > 200, qPrintable(QStringLiteral("row %1 at %2 mm").arg(i).arg(y)));
+        QVERIFY(lineAcross(150, top + 4.6, false));
+        QVERIFY(lineAcross(11, middle, true));
+        QVERIFY(lineAcross(199, middle, true));
+        QVERIFY(lineAcross(52, middle, true));
+        QVERIFY(is(150, middle, white, "inside a row"));
+        QVERIFY(is(51, middle, white, "left of the rule"));
+        QVERIFY(is(53, middle, white, "right of the rule"));
+    }
+}
+
 void RecordPrintTest::formatRowJoinsTwoEdits_data() {
     QTest::addColumn<QString>("formato");
     QTest::addColumn<QString>("pagine");
@@ -293,6 +473,46 @@ void RecordPrintTest::annullaClosesWithoutPrinting() {
     QVERIFY(w.isVisible());  // closed only through its buttons
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
     QVERIFY(!w.isVisible());
+    QCOMPARE(m_printer->prints(), 0);
+}
+
+void RecordPrintTest::opensModallyOnTheRecordWindow_data() {
+    QTest::addColumn<QString>("reg");
+    QTest::newRow("mail") << "mail";
+    QTest::newRow("deeds") << "deeds";
+    QTest::newRow("other documents") << "otherdocs";
+}
+
+// The record window's print image opens the window modally, centred on the
+// record window, and "Annulla" closes it without printing.
+void RecordPrintTest::opensModallyOnTheRecordWindow() {
+    QFETCH(QString, reg);
+    QWidget* owner = form(reg);
+    owner->setGeometry(40, 50, 600, 420);
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner));
+    QPoint centre;
+    bool modal = false;
+    QString caption;
+    m_driver.onNext([&](QDialog* dialog) {
+        modal = dialog->isModal();
+        caption = dialog->windowTitle();
+        centre = dialog->geometry().center();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    });
+    if (reg == "mail")
+        TfrmStampaProtocollo::open(m_ctx, owner);
+    else if (reg == "deeds")
+        TfrmStampaAtto::open(m_ctx, owner);
+    else
+        TfrmStampaAltri::open(m_ctx, owner);
+    owner->hide();
+    QVERIFY(m_driver.ran());
+    QVERIFY(!m_driver.leftOpen());
+    QVERIFY(modal);
+    QCOMPARE(caption, QStringLiteral(" Stampa scheda"));
+    QVERIFY2((centre - owner->geometry().center()).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     QCOMPARE(m_printer->prints(), 0);
 }
 

@@ -2,9 +2,10 @@
 // back with pdftotext.
 #include <QtTest>
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -60,37 +61,17 @@ QStringList listLines(QWidget* w) {
     return out;
 }
 
-// A printed word with its box in points from the top left of its page.
-struct Word {
-    int page;
-    QString text;
-    double top, bottom;
-    double middle() const { return (top + bottom) / 2; }
-};
-
-// The words of a PDF as `pdftotext -bbox` places them.
-QList<Word> pdfWords(const QString& pdfPath) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    QList<Word> words;
-    int page = -1;
-    static const QRegularExpression item(QStringLiteral(
-        "<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
-    for (auto it = item.globalMatch(xml); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page")))
-            ++page;
-        else
-            words.append({page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return words;
-}
-
 // Millimetres from the top of the page, in points.
 double pt(double mm) {
-    return mm * 72 / 25.4;
+    return mmToPt(mm);
+}
+
+// A text as wide as a font of a type size makes it, in points.
+double widthAt(const QString& text, const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setBold(bold);
+    font.setPixelSize(1000);
+    return QFontMetricsF(font).horizontalAdvance(text) * points / 1000;
 }
 
 // pdftotext lays fixed-pitch blanks out by position: compare with blanks
@@ -171,10 +152,15 @@ void ListPrintTest::emptyListPrintsTitleAndFooter() {
     QCOMPARE(words.join(QLatin1Char(' ')), QStringLiteral("Riepilogo atti e scritture da registrare ") + kFooter);
 }
 
-// Where the lines stand on paper: one line every 12.822 report units (1/96
-// inch), the first under the 8 mm title band inside the 10 mm margin, and the
-// footer bar 2 mm below a list band 10 units taller than its lines. Read back
-// from the PDF by word position, centres of words in points.
+// Where the lines stand on an A4 landscape page: one line every 12.822
+// report units (1/96 inch), the first under the 8 mm title band inside the
+// 10 mm margin, and the footer bar 2 mm below a list band 10 units taller than
+// its lines. Across the page: the title centred on its bar (273 mm wide, 2 mm
+// in), the footer centred on its own (272 mm, 3 mm in), both in white bold
+// Verdana on slate grey (9 and 8 points); the lines 3 mm in, in black Courier
+// New 8, so that every column starts at the same place. Read back from the
+// PDF by word position in points, and from the page drawn at 10 dots a
+// millimetre.
 void ListPrintTest::lineGeometry_data() {
     QTest::addColumn<int>("records");
     QTest::newRow("no line") << 0;
@@ -191,12 +177,13 @@ void ListPrintTest::lineGeometry() {
     w.show();
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(f.printer.lastPageCount(), 1);
-    const QList<Word> words = pdfWords(f.printer.path());
+    QList<QSizeF> pages;
+    const QList<PdfWord> words = pdfWords(f.printer.path(), &pages);
     QVERIFY(!words.isEmpty());
     auto first = [&](const QString& text) {
-        for (const Word& word : words)
+        for (const PdfWord& word : words)
             if (word.text == text) return word;
-        return Word{-1, text, -1000, -1000};
+        return PdfWord{-1, text, -1000, -1000, -1000, -1000};
     };
     const double unit = 25.4 / 96;  // millimetres
     const double pitch = pt(12.822 * unit);
@@ -206,7 +193,7 @@ void ListPrintTest::lineGeometry() {
     // Line k in its own box of one pitch, from 18 mm down.
     QList<double> middles;
     for (int k = 1; k <= records; ++k) {
-        const Word number = first(QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')));
+        const PdfWord number = first(QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')));
         QCOMPARE(number.page, 0);
         middles << number.middle();
     }
@@ -223,6 +210,99 @@ void ListPrintTest::lineGeometry() {
         qAbs(first(QStringLiteral("Stampa")).middle() - footer) < 1.0,
         qPrintable(
             QStringLiteral("footer at %1, expected %2").arg(first(QStringLiteral("Stampa")).middle()).arg(footer)));
+
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages[0].width() - pt(297)) < 0.5 && qAbs(pages[0].height() - pt(210)) < 0.5,
+             qPrintable(QStringLiteral("page %1 x %2 pt").arg(pages[0].width()).arg(pages[0].height())));
+    auto near = [](double actual, double expected, double tolerance, const QString& what) {
+        const bool ok = qAbs(actual - expected) <= tolerance;
+        if (!ok) qWarning("%s at %.2f pt, expected %.2f pt", qPrintable(what), actual, expected);
+        return ok;
+    };
+    // A bar's words: the page's words at the height of one of them.
+    auto barWords = [&](const QString& firstWord) {
+        QList<PdfWord> line;
+        const double middle = first(firstWord).middle();
+        for (const PdfWord& word : words)
+            if (qAbs(word.middle() - middle) < 1) line << word;
+        return line;
+    };
+    const QString verdana = QStringLiteral("Verdana");
+    const QList<PdfWord> title = barWords(QStringLiteral("Riepilogo"));
+    QCOMPARE(title.size(), 6);
+    const double titleWidth = widthAt(QStringLiteral("Riepilogo atti e scritture da registrare"), verdana, 9, true);
+    QVERIFY(near((title.first().left + title.last().right) / 2, pt(10 + 2 + 273 / 2.0), 0.6, "title centre"));
+    QVERIFY(near(title.last().right - title.first().left, titleWidth, 0.02 * titleWidth, "title width"));
+    const QList<PdfWord> end = barWords(QStringLiteral("Stampa"));
+    QCOMPARE(end.size(), 5);
+    const double endWidth = widthAt(kFooter, verdana, 8, true);
+    QVERIFY(near((end.first().left + end.last().right) / 2, pt(10 + 3 + 272 / 2.0), 0.6, "footer centre"));
+    QVERIFY(near(end.last().right - end.first().left, endWidth, 0.02 * endWidth, "footer width"));
+    // Columns of fixed-pitch characters: the deed from 13 mm, the signing
+    // date's caption after 42 characters, the date after 48, the first
+    // signatory's caption after 60.
+    const double pitchPt = widthAt(QStringLiteral("M"), QStringLiteral("Courier New"), 8, false);
+    QVERIFY2(qAbs(pitchPt - 0.6 * 8) < 0.1, qPrintable(QString::number(pitchPt)));
+    QList<PdfWord> deeds;
+    for (const PdfWord& word : words)
+        if (word.text == QLatin1String("Atto")) deeds << word;
+    QCOMPARE(deeds.size(), records);
+    const QList<QPair<QString, int>> starts = {
+        {QStringLiteral("Data:"), 42}, {QStringLiteral("01/02/2023"), 48}, {QStringLiteral("Firma"), 60}};
+    for (const PdfWord& deed : deeds) {
+        QVERIFY(near(deed.left, pt(13), 0.6, "deed"));
+        for (const auto& [text, column] : starts) {
+            double leftmost = 1e9;  // the first word of its line with this text
+            for (const PdfWord& word : words)
+                if (word.text == text && qAbs(word.middle() - deed.middle()) < 1) leftmost = qMin(leftmost, word.left);
+            QVERIFY(near(leftmost - deed.left, column * pitchPt, 0.015 * column * pitchPt, text));
+        }
+    }
+
+    // The bars and the colours of their texts, 10 pixels a millimetre.
+    const QImage page = pdfPage(f.printer.path(), 1, 254);
+    QVERIFY(!page.isNull());
+    auto at = [&](double xMm, double yMm) { return QColor(page.pixel(qRound(xMm * 10), qRound(yMm * 10))); };
+    auto is = [&](double xMm, double yMm, QRgb rgb, const char* what) {
+        const QColor c = at(xMm, yMm), e(rgb);
+        const bool ok =
+            qAbs(c.red() - e.red()) <= 3 && qAbs(c.green() - e.green()) <= 3 && qAbs(c.blue() - e.blue()) <= 3;
+        if (!ok) qWarning("%s at (%.1f, %.1f) mm is %s", what, xMm, yMm, qPrintable(c.name()));
+        return ok;
+    };
+    // The lightest and the darkest grey over the box a text's words take.
+    auto greys = [&](const QList<PdfWord>& line) {
+        int lightest = 0, darkest = 255;
+        const double mmPerPt = 25.4 / 72;
+        for (int x = qRound(line.first().left * mmPerPt * 10); x <= qRound(line.last().right * mmPerPt * 10); ++x)
+            for (int y = qRound(line.first().top * mmPerPt * 10); y <= qRound(line.first().bottom * mmPerPt * 10);
+                 ++y) {
+                lightest = qMax(lightest, qGray(page.pixel(x, y)));
+                darkest = qMin(darkest, qGray(page.pixel(x, y)));
+            }
+        return qMakePair(lightest, darkest);
+    };
+    const QRgb white = 0xFFFFFF, slateGrey = 0x708090;
+    const double footerTop = 18 + (records * 12.822 + 10) * unit + 2;
+    for (const auto& bar : {qMakePair(12.0, 11.0), qMakePair(13.0, footerTop)}) {
+        const double left = bar.first, top = bar.second, right = 285;
+        QVERIFY(is(left + 0.4, top + 0.4, slateGrey, "bar"));
+        QVERIFY(is(right - 0.4, top + 4.6, slateGrey, "bar"));
+        QVERIFY(is(left - 0.4, top + 2.5, white, "left of a bar"));
+        QVERIFY(is(right + 0.4, top + 2.5, white, "right of a bar"));
+        QVERIFY(is(150, top - 0.4, white, "above a bar"));
+        QVERIFY(is(150, top + 5.4, white, "below a bar"));
+    }
+    for (const QList<PdfWord>& bar : {title, end}) {  // white letters on grey
+        const auto [lightest, darkest] = greys(bar);
+        QVERIFY2(lightest > 240 && darkest >= qGray(slateGrey) - 8,
+                 qPrintable(QStringLiteral("lightest %1, darkest %2").arg(lightest).arg(darkest)));
+    }
+    if (records > 0) {  // black letters on white
+        const auto [lightest, darkest] = greys(barWords(QStringLiteral("0001")));
+        QVERIFY2(lightest > 240 && darkest < 40,
+                 qPrintable(QStringLiteral("lightest %1, darkest %2").arg(lightest).arg(darkest)));
+    }
 }
 
 QTEST_MAIN(ListPrintTest)

@@ -2,12 +2,23 @@
 // painted into a PDF that pdftotext reads back.
 #include <QtTest>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "common/Clock.h"
 #include "platform/Fonts.h"
+#include "platform/QtReportPrinter.h"
 #include "platform/Report.h"
 #include "platform/ReportRenderer.h"
+#include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
 
 namespace {
@@ -111,6 +122,106 @@ private slots:
             QVERIFY(pageTexts[1].contains(content[108]));
             QVERIFY(pageTexts[2].contains(content[109]));
         }
+    }
+
+    // The pages chosen in the print dialog: only those print, in order, and
+    // the laid-out report still counts all its pages.
+    void pageRange_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("printed");  // 1-based pages of the whole report
+        QTest::newRow("all") << 0 << 0 << QList<int>{1, 2, 3};
+        QTest::newRow("first") << 1 << 1 << QList<int>{1};
+        QTest::newRow("second") << 2 << 2 << QList<int>{2};
+        QTest::newRow("second on") << 2 << 3 << QList<int>{2, 3};
+        QTest::newRow("past the end") << 3 << 9 << QList<int>{3};
+    }
+
+    void pageRange() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, printed);
+        const QStringList content = numbered(120);  // 53 lines on page 1, 56 on page 2, 11 on page 3
+        const QHash<int, QString> firstLineOf = {{1, content[0]}, {2, content[53]}, {3, content[109]}};
+        QTemporaryDir dir;
+        QPdfWriter writer(dir.filePath(QStringLiteral("p.pdf")));
+        writer.setResolution(600);
+        QCOMPARE(renderReport(listDesign(content), writer, from, to), 3);
+        QStringList pageTexts = pdfText(dir.filePath(QStringLiteral("p.pdf"))).split(QLatin1Char('\f'));
+        pageTexts.removeLast();  // after the last form feed
+        QCOMPARE(pageTexts.size(), printed.size());
+        for (int i = 0; i < printed.size(); ++i) {
+            QVERIFY2(pageTexts[i].contains(firstLineOf.value(printed[i])), qPrintable(pageTexts[i].left(200)));
+            for (int other : {1, 2, 3})
+                if (other != printed[i]) QVERIFY(!pageTexts[i].contains(firstLineOf.value(other)));
+        }
+    }
+
+    // The program's print dialog: it offers the design's page, and prints
+    // the pages chosen in it under the report's name; a cancelled dialog
+    // prints nothing. Driven through the dialog's own widgets, printing to a
+    // file.
+    void printDialog_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("cancelled") << false << 0 << 0 << QList<int>{};
+        QTest::newRow("all pages") << true << 0 << 0 << QList<int>{1, 2, 3};
+        QTest::newRow("second page") << true << 2 << 2 << QList<int>{2};
+        QTest::newRow("second on") << true << 2 << 3 << QList<int>{2, 3};
+    }
+
+    void printDialog() {
+        QFETCH(bool, accepted);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, printed);
+        const QStringList content = numbered(120);
+        const QHash<int, QString> firstLineOf = {{1, content[0]}, {2, content[53]}, {3, content[109]}};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+        QPageLayout::Orientation offered = QPageLayout::Portrait;
+        ModalDriver driver;
+        driver.onNext([&](QDialog* dialog) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+            QVERIFY(printDialog);
+            offered = printDialog->printer()->pageLayout().orientation();
+            if (!accepted) {  // even with a printer at hand, nothing prints
+                printDialog->printer()->setOutputFileName(pdf);
+                return printDialog->reject();
+            }
+            auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            QVERIFY(printers);
+            const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+            QVERIFY(toFile >= 0);
+            printers->setCurrentIndex(toFile);
+            printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+            if (from > 0) {
+                printDialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+                printDialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(from);
+                printDialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(to);
+            }
+            printDialog->accept();
+        });
+        Report report = listDesign(content);
+        QtReportPrinter().print(report, nullptr);
+        QVERIFY(driver.ran());
+        QVERIFY(!driver.leftOpen());
+        QCOMPARE(offered, QPageLayout::Landscape);
+        QCOMPARE(QFile::exists(pdf), accepted);
+        if (!accepted) return;
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        QVERIFY2(QString::fromUtf8(info.readAllStandardOutput())
+                     .contains(QRegularExpression(QStringLiteral("Title: +Prova\n"))),
+                 "the report's name");
+        QStringList pageTexts = pdfText(pdf).split(QLatin1Char('\f'));
+        pageTexts.removeLast();
+        QCOMPARE(pageTexts.size(), printed.size());
+        for (int i = 0; i < printed.size(); ++i)
+            QVERIFY2(pageTexts[i].contains(firstLineOf.value(printed[i])), qPrintable(pageTexts[i].left(200)));
     }
 
     void bandThatDoesNotSplitMovesToNextPage() {

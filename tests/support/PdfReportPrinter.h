@@ -1,4 +1,7 @@
 #pragma once
+#include <QImage>
+#include <QList>
+#include <QSizeF>
 #include <QString>
 
 #include "platform/ReportPrinter.h"
@@ -23,3 +26,27 @@ private:
 // The text of a PDF file as `pdftotext -layout` gives it; pages are
 // separated by form feeds. Empty when the tool fails.
 QString pdfText(const QString& pdfPath);
+
+// A printed word and its box as `pdftotext -bbox` places it: points from the
+// top left corner of its page (0-based).
+struct PdfWord {
+    int page;
+    QString text;
+    double left, top, right, bottom;
+    double middle() const { return (top + bottom) / 2; }
+    double centre() const { return (left + right) / 2; }
+    double height() const { return bottom - top; }
+};
+
+// The words of a PDF in reading order, and the size of each page in points.
+// Empty when the tool fails.
+QList<PdfWord> pdfWords(const QString& pdfPath, QList<QSizeF>* pageSizes = nullptr);
+
+// Millimetres on paper, in points.
+inline double mmToPt(double mm) {
+    return mm * 72 / 25.4;
+}
+
+// One page (1-based) of a PDF drawn at `dpi` dots per inch by pdftoppm; a
+// null image when the tool fails.
+QImage pdfPage(const QString& pdfPath, int page, int dpi);
