@@ -4,12 +4,18 @@
 // sends it), yet close from code; the launcher, the year window and the three
 // record windows keep their title-bar buttons and close on that request. A
 // fixed window the window manager minimised all the same comes back as it was.
+// The shell's dialogs stand centred on the screen or on the window that opens
+// them, at every showing, over their own background.
 #include <qtestspontaneevent.h>
 #include <QtTest>
 #include <QtWidgets>
 
 #include "common/ui/AppContext.h"
+#include "shell/AboutWindows.h"
 #include "shell/Startup.h"
+#include "shell/dialogs/Attachments.h"
+#include "shell/dialogs/DatePicker.h"
+#include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
 
@@ -56,6 +62,22 @@ void windowManagerClose(QWidget* w) {
     QApplication::instance()->notify(w->windowHandle(), &close);
 }
 
+// A new instance of one of the shell's dialogs, owned by `owner`.
+std::unique_ptr<QDialog> shellDialog(const QString& name, AppContext& ctx, QWidget* owner) {
+    if (name == QLatin1String("TfrmCalendario")) return std::make_unique<TfrmCalendario>(ctx, owner);
+    if (name == QLatin1String("TfrmAllegaCartella")) return std::make_unique<TfrmAllegaCartella>(ctx, owner);
+    if (name == QLatin1String("TfrmGuida")) return std::make_unique<TfrmGuida>(ctx, owner);
+    if (name == QLatin1String("TfrmInfo")) return std::make_unique<TfrmInfo>(ctx, owner);
+    if (name == QLatin1String("TfrmSplash")) return std::make_unique<TfrmSplash>(ctx, owner);
+    qFatal("no dialog %s", qPrintable(name));
+}
+
+// Each channel within `tolerance` of the expected colour.
+bool near(const QColor& seen, const QColor& expected, int tolerance) {
+    return qAbs(seen.red() - expected.red()) <= tolerance && qAbs(seen.green() - expected.green()) <= tolerance &&
+           qAbs(seen.blue() - expected.blue()) <= tolerance;
+}
+
 }  // namespace
 
 class FixedWindowsTest : public QObject {
@@ -70,6 +92,10 @@ private slots:
     void minimisedFixedWindowComesBackAsItWas();
     void mainWindowKeepsTitleBarButtons_data();
     void mainWindowKeepsTitleBarButtons();
+    void dialogStandsCentred_data();
+    void dialogStandsCentred();
+    void dialogBackground_data();
+    void dialogBackground();
 
 private:
     QWidget* window(const QString& name) const { return m_ctx.windows.window(name); }
@@ -243,6 +269,70 @@ void FixedWindowsTest::mainWindowKeepsTitleBarButtons() {
     windowManagerClose(w);
     QCoreApplication::processEvents();
     QVERIFY(!w->isVisible());
+}
+
+void FixedWindowsTest::dialogStandsCentred_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("onOwner");
+    QTest::newRow("date picker, on its register window") << "TfrmCalendario" << true;
+    QTest::newRow("attachments, on the screen") << "TfrmAllegaCartella" << false;
+    QTest::newRow("help viewer, on the screen") << "TfrmGuida" << false;
+    QTest::newRow("about, on the screen") << "TfrmInfo" << false;
+    QTest::newRow("credits, on the launcher") << "TfrmSplash" << true;
+}
+
+// The window that opens the dialog stands aside; the dialog opens centred on
+// it or on the screen, and again so when shown after being dragged away.
+void FixedWindowsTest::dialogStandsCentred() {
+    QFETCH(QString, dialog);
+    QFETCH(bool, onOwner);
+    // Off the screen's centre, large enough to hold each dialog.
+    QWidget owner;
+    owner.setGeometry(110, 300, 680, 480);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const std::unique_ptr<QDialog> d = shellDialog(dialog, m_ctx, &owner);
+    for (int showing = 1; showing <= 2; ++showing) {
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        const QPoint target =
+            onOwner ? owner.frameGeometry().center() : d->screen()->availableGeometry().center();
+        const QPoint off = d->frameGeometry().center() - target;
+        QVERIFY2(off.manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("showing %1: %2,%3 from the centre").arg(showing).arg(off.x()).arg(off.y())));
+        d->move(d->pos() + QPoint(57, -33));
+        d->hide();
+    }
+    QCOMPARE(m_prompter.count(), 0);
+}
+
+void FixedWindowsTest::dialogBackground_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QColor>("top");
+    QTest::addColumn<QColor>("bottom");
+    QTest::newRow("date picker") << "TfrmCalendario" << QColor(Qt::white) << QColor::fromRgba(0xFF352525);
+    QTest::newRow("attachments") << "TfrmAllegaCartella" << QColor::fromRgba(0xFFEBE9E9) << QColor(Qt::white);
+    QTest::newRow("help viewer") << "TfrmGuida" << QColor(Qt::white) << QColor::fromRgba(0xFFBFD8EF);
+    QTest::newRow("about") << "TfrmInfo" << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("credits") << "TfrmSplash" << QColor(Qt::white) << QColor::fromRgba(0xFF352525);
+}
+
+// The background a dialog shows along its left edge, from its top row to its
+// bottom row: a vertical gradient between the two colours.
+void FixedWindowsTest::dialogBackground() {
+    QFETCH(QString, dialog);
+    QFETCH(QColor, top);
+    QFETCH(QColor, bottom);
+    QWidget owner;
+    const std::unique_ptr<QDialog> d = shellDialog(dialog, m_ctx, &owner);
+    const QImage pixels = d->grab().toImage();
+    const QColor first = pixels.pixelColor(2, 0), last = pixels.pixelColor(2, pixels.height() - 1);
+    QVERIFY2(near(first, top, 4), qPrintable(first.name()));
+    QVERIFY2(near(last, bottom, 4), qPrintable(last.name()));
+    const QColor middle = pixels.pixelColor(2, pixels.height() / 2);
+    const QColor halfway((top.red() + bottom.red()) / 2, (top.green() + bottom.green()) / 2,
+                         (top.blue() + bottom.blue()) / 2);
+    QVERIFY2(near(middle, halfway, 4), qPrintable(middle.name()));
 }
 
 QTEST_MAIN(FixedWindowsTest)

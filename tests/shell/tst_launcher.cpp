@@ -44,6 +44,42 @@ struct Run {
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
+// What a link text looks like: underlined Tahoma 14 in dark blue, with the
+// hand cursor.
+void checkLinkLook(LinkText* lnk) {
+    QCOMPARE(lnk->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(lnk->font().pointSize(), 14);
+    QVERIFY(lnk->font().underline());
+    QCOMPARE(lnk->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+}
+
+// "Chiudi" in Verdana 12; in the about and credits windows, in the bottom
+// right corner of the panel that holds it.
+void checkChiudi(QPushButton* chiudi, bool bottomRight = true) {
+    QCOMPARE(chiudi->text(), QStringLiteral("Chiudi"));
+    QCOMPARE(chiudi->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(chiudi->font().pointSize(), 12);
+    if (!bottomRight) return;
+    const QRect panel = chiudi->parentWidget()->rect();
+    const QRect at = chiudi->geometry();
+    QVERIFY(panel.contains(at));
+    QVERIFY(panel.right() - at.right() <= 20 && panel.bottom() - at.bottom() <= 20);
+}
+
+// The right mouse button on a link or its icon neither colours the link nor
+// opens anything.
+void rightButtonDoesNothing(LinkText* lnk, QWidget* icon, const FakePrompter& fake) {
+    const int opened = fake.opened.size();
+    for (QWidget* w : {static_cast<QWidget*>(lnk), icon}) {
+        QTest::mousePress(w, Qt::RightButton, {}, w->rect().center());
+        QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+        QTest::mouseRelease(w, Qt::RightButton, {}, w->rect().center());
+        QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    }
+    QCOMPARE(fake.opened.size(), opened);
+}
+
 }  // namespace
 
 class LauncherTest : public QObject {
@@ -57,6 +93,8 @@ private slots:
     void endsTheProgram();
     void webStripOpensTheSite();
     void helpTopic();
+    void launcherTopicOutline_data();
+    void launcherTopicOutline();
     void helpViewerLink();
     void joinParagraphs();
     void aboutWindowMailLink();
@@ -192,6 +230,64 @@ void LauncherTest::helpTopic() {
     QVERIFY(r.launcher->isVisible());
 }
 
+void LauncherTest::launcherTopicOutline_data() {
+    QTest::addColumn<int>("paragraph");  // from 1
+    QTest::addColumn<QStringList>("words");
+    const QList<QStringList> outline = {
+        {"cartacei", "tre", "posta", "atti", "altri documenti"},
+        {"archivio documentale", "studi professionali", "famiglie"},
+        {"Corvamo", "annuali", "anno", "Apri"},
+        {"Nuovo", "numero di protocollo", "1", "N", "anno solare"},
+        {"Salva", "Trova"},
+        {"ufficio", "operatore", "categoria", "mittente", "destinatario"},
+        {"copia digitale", "Apri", "Allega file", "tre"},
+        {"riepilogo", "intervallo", "Excel"},
+        {"Trova", "filtri", "operatore", "categoria"},
+        {"stampare", "Excel"},
+        {"Rere z Adiriridu", "scritture private", "contratti"},
+        {"stipula", "registrazione", "scadenza", "firmatari", "cauzione"},
+        {"Nuovo", "Salva", "obbligatori", "nome dell'atto", "data di stipula", "primo firmatario"},
+        {"ricerca", "Salva"},
+        {"copia digitale", "Sfoglia"},
+        {"Duplica", "Salva"},
+        {"Allega file", "atto"},
+        {"Da registrare", "timbro"},
+        {"Trova", "tipologia"},
+        {"stampata", "Excel"},
+        {"Diror Ozizizeve", "fascicolo", "circolari"},
+        {"produttore", "data di produzione", "riservatezza", "software"},
+        {"Nuovo", "Salva", "obbligatori", "nome del documento", "produttore", "data di produzione"},
+        {"ricerca", "Salva"},
+        {"copia digitale", "Sfoglia"},
+        {"Duplica", "atti"},
+        {"Allega file", "documento"},
+        {"Da completare", "matita"},
+        {"Trova", "produttore", "tipologia"},
+        {"stampata", "Excel"},
+        {"Excel", ".XLS", "Open Office", "Libre Office", "Microsoft Office"},
+        {"rete locale", "postazioni"},
+        {"password", "\"brimscorefolds\""},
+        {"USB", "copia di sicurezza"},
+        {"aziende", "professionisti", "privati"},
+    };
+    for (int i = 0; i < outline.size(); ++i) QTest::addRow("%d", i + 1) << i + 1 << outline.at(i);
+}
+
+// The launcher's topic follows its outline paragraph by paragraph: each one
+// tells what its place in the outline says, in whole words.
+void LauncherTest::launcherTopicOutline() {
+    QFETCH(int, paragraph);
+    QFETCH(QStringList, words);
+    const QStringList paragraphs = help::launcherParagraphs();
+    QCOMPARE(paragraphs.size(), 35);
+    const QString text = paragraphs.at(paragraph - 1);
+    for (const QString& w : words) {
+        const QRegularExpression whole(QStringLiteral("(^|\\W)") + QRegularExpression::escape(w) +
+                                       QStringLiteral("($|\\W)"));
+        QVERIFY2(whole.match(text).hasMatch(), qPrintable(w + QStringLiteral(" in: ") + text));
+    }
+}
+
 void LauncherTest::helpViewerLink() {
     Run r;
     TfrmGuida viewer(r.ctx);
@@ -199,19 +295,36 @@ void LauncherTest::helpViewerLink() {
     auto* lblTitolo = viewer.findChild<QLabel*>(QStringLiteral("lblTitolo"));
     QCOMPARE(lblTitolo->text(), QStringLiteral("Argomento della guida."));
     QCOMPARE(lblTitolo->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(lblTitolo->font().pointSize(), 16);
+    QVERIFY(lblTitolo->font().bold());
     auto* txtGuida = viewer.findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"));
     QVERIFY(txtGuida->isReadOnly());
     QCOMPARE(txtGuida->size(), QSize(625, 350));
+    QCOMPARE(txtGuida->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(txtGuida->font().pointSize(), 12);
+    QVERIFY(txtGuida->font().bold());
     viewer.setTitle(QStringLiteral("Un titolo molto pi\u00f9 lungo di quello di partenza."));
     QVERIFY(lblTitolo->width() >= lblTitolo->sizeHint().width());
+    checkChiudi(viewer.findChild<QPushButton*>(QStringLiteral("btnChiudi")), false);
 
     auto* lnk = viewer.findChild<LinkText*>(QStringLiteral("lnkWeb"));
     auto* pdf = viewer.findChild<PictureButton*>(QStringLiteral("imgPDF"));
     QCOMPARE(lnk->text(), QStringLiteral("Visualizza guida in formato PDF"));
-    QVERIFY(lnk->font().underline());
-    QCOMPARE(lnk->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    checkLinkLook(lnk);
     viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+
+    // The topic title is drawn in crimson.
+    const QImage title = viewer.grab(lblTitolo->geometry()).toImage();
+    bool crimson = false;
+    for (int y = 0; y < title.height() && !crimson; ++y)
+        for (int x = 0; x < title.width() && !crimson; ++x) crimson = title.pixelColor(x, y) == QColor(0xDC, 0x14, 0x3C);
+    QVERIFY(crimson);
+
+    // A long paragraph wraps at the memo's width: no scrolling sideways.
+    viewer.setText(help::joinParagraphs(help::launcherParagraphs()));
+    QTRY_VERIFY(txtGuida->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(txtGuida->horizontalScrollBar()->maximum(), 0);
     for (QWidget* w : {static_cast<QWidget*>(lnk), static_cast<QWidget*>(pdf)}) {
         QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
         QCOMPARE(lnk->color(), QRgb(0xFFFFA500));
@@ -220,11 +333,14 @@ void LauncherTest::helpViewerLink() {
     }
     const QString guide = QDir(r.dir.path()).filePath(QStringLiteral("Guida.pdf"));
     QCOMPARE(r.fake.opened, (QStringList{guide, guide}));
-    // Released outside the link: coloured back, nothing opened.
-    QTest::mousePress(lnk, Qt::LeftButton, {}, lnk->rect().center());
-    QTest::mouseRelease(lnk, Qt::LeftButton, {}, QPoint(-5, -5));
-    QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    // Released outside the link or its icon: coloured back, nothing opened.
+    for (QWidget* w : {static_cast<QWidget*>(lnk), static_cast<QWidget*>(pdf)}) {
+        QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    }
     QCOMPARE(r.fake.opened.size(), 2);
+    rightButtonDoesNothing(lnk, pdf, r.fake);
 }
 
 void LauncherTest::joinParagraphs() {
@@ -249,6 +365,11 @@ void LauncherTest::aboutWindowMailLink() {
         auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
         auto* icon = d->findChild<PictureButton*>(QStringLiteral("imgEmail"));
         linkText = lnk->text();
+        checkLinkLook(lnk);
+        QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
+        rightButtonDoesNothing(lnk, icon, r.fake);
+        QCOMPARE(d->findChild<QWidget*>(QStringLiteral("panContainer"))->geometry(), QRect(15, 15, 442, 490));
+        checkChiudi(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
         QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
         colours << QString::number(lnk->color(), 16);
         QTest::mouseRelease(icon, Qt::LeftButton, {}, icon->rect().center());
@@ -281,9 +402,25 @@ void LauncherTest::creditsWindowWebLink() {
         owner = d->parentWidget();
         QCOMPARE(d->size(), QSize(661, 467));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().size(), QSize(625, 380));
+        auto* pan = d->findChild<QWidget*>(QStringLiteral("panContainer"));
+        QCOMPARE(pan->size(), QSize(642, 448));
+        const QPoint off = pan->geometry().center() - d->rect().center();  // centred, to the pixel
+        QVERIFY(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1);
+        checkChiudi(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
         auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
+        auto* globe = d->findChild<PictureButton*>(QStringLiteral("imgWeb"));
         linkText = lnk->text();
-        click(d->findChild<PictureButton*>(QStringLiteral("imgWeb")));
+        checkLinkLook(lnk);
+        QCOMPARE(globe->cursor().shape(), Qt::PointingHandCursor);
+        rightButtonDoesNothing(lnk, globe, r.fake);
+        for (QWidget* w : {static_cast<QWidget*>(lnk), static_cast<QWidget*>(globe)}) {
+            QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+            QCOMPARE(lnk->color(), QRgb(0xFFFFA500));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));  // let go elsewhere: nothing opens
+            QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+        }
+        QCOMPARE(r.fake.opened, QStringList());
+        click(globe);
         click(lnk);
         click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
     });

@@ -100,9 +100,19 @@ void AttachmentsTest::design() {
                  QStringLiteral("Descrizione ") + ordinals[n - 1] + QStringLiteral(" file allegato:"));
         auto* file = child<QLineEdit>(&d, QStringLiteral("txtFile0%1").arg(n));
         QVERIFY(file->isReadOnly());
+        QCOMPARE(file->font().family(), QStringLiteral("Verdana"));
         QVERIFY(file->font().bold());
         QVERIFY(file->maxLength() > 250);
-        QVERIFY(child<QLineEdit>(&d, QStringLiteral("txtDesc0%1").arg(n))->maxLength() > 250);
+        auto* desc = child<QLineEdit>(&d, QStringLiteral("txtDesc0%1").arg(n));
+        QVERIFY(desc->maxLength() > 250);
+        QCOMPARE(desc->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(desc->font().pointSize(), 12);
+        QVERIFY(desc->font().bold());
+        // The clear picture stands beside the path, before "Sfoglia...".
+        const QRect clear = child<PictureButton>(&d, QStringLiteral("imgCancella0%1").arg(n))->geometry();
+        const QRect sfoglia = child<QPushButton>(&d, QStringLiteral("btnSfoglia0%1").arg(n))->geometry();
+        QVERIFY(clear.left() > file->geometry().right() && clear.right() < sfoglia.left());
+        QVERIFY(clear.center().y() > file->geometry().top() && clear.center().y() < file->geometry().bottom());
         QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnSfoglia0%1").arg(n))->text(), QStringLiteral("Sfoglia..."));
         QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnApri0%1").arg(n))->text(), QStringLiteral("Apri"));
         QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri0%1").arg(n))->isEnabled());
@@ -121,6 +131,16 @@ void AttachmentsTest::design() {
         while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
         QCOMPARE(next, expectedTabs[i + 1]);
     }
+
+    // A path is drawn in grey: its darkest pixels are #808080.
+    d.setSlot(2, QStringLiteral("/documenti/verbale.pdf"), QString());
+    auto* path = child<QLineEdit>(&d, QStringLiteral("txtFile02"));
+    const QImage drawn = path->grab(path->rect().adjusted(4, 4, -4, -4)).toImage();
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qGray(drawn.pixel(x, y)) < qGray(darkest)) darkest = drawn.pixel(x, y) | 0xFF000000u;
+    QCOMPARE(QColor(darkest).name(), QStringLiteral("#808080"));
 }
 
 void AttachmentsTest::opensWithTrimmedSlots() {
@@ -247,6 +267,11 @@ void AttachmentsTest::browseAndOpen() {
     QCOMPARE(file2->text(), QStringLiteral("/dati/verbale \"finale\" $(x).pdf"));
     QTest::mouseClick(apri2, Qt::LeftButton);
     QCOMPARE(r.fake.opened, QStringList{QStringLiteral("/dati/verbale \"finale\" $(x).pdf")});
+    // "Apri" hands over the path trimmed.
+    r.fake.files.enqueue({FileChoice::Chosen, QStringLiteral("/dati/nota.pdf ")});
+    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QTest::mouseClick(apri2, Qt::LeftButton);
+    QCOMPARE(r.fake.opened.last(), QStringLiteral("/dati/nota.pdf"));
     r.fake.files.enqueue({FileChoice::Failed, QString()});
     QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
     QCOMPARE(file2->text(), QString());

@@ -6,8 +6,10 @@
 #include "../Typing.h"
 #include "common/Clock.h"
 #include "common/ui/AppContext.h"
+#include "common/ui/PictureButton.h"
 #include "shell/dialogs/DatePicker.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/FieldKeys.h"
 #include "support/EnterKeys.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
@@ -83,8 +85,11 @@ private slots:
     void annullaLeavesTheField();
     void localeSeparatorIsUsed();
     void boundFieldKeys();
+    void keysThatLeaveTheFieldAlone_data();
+    void keysThatLeaveTheFieldAlone();
     void filePicker_data();
     void filePicker();
+    void digitalCopyField_data();
     void digitalCopyField();
 };
 
@@ -98,8 +103,38 @@ void DatePickerTest::design() {
     QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
     QVERIFY(picker.findChild<QWidget*>(QStringLiteral("bkgCalendario")));
     QVERIFY(picker.findChild<QLabel*>(QStringLiteral("lblMemory"))->isHidden());
-    QCOMPARE(picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->selectedDate(), QDate(2024, 3, 5));
+    auto* cal = picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"));
+    QCOMPARE(cal->selectedDate(), QDate(2024, 3, 5));
     QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
+
+    // The calendar's frame: filled 0xFFD6DCE1, with a white outline.
+    QWidget* frame = picker.findChild<QWidget*>(QStringLiteral("bkgCalendario"));
+    const QImage framePixels = frame->grab().toImage();
+    QCOMPARE(framePixels.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(framePixels.pixelColor(frame->width() - 1, frame->height() / 2), QColor(Qt::white));
+    QCOMPARE(framePixels.pixelColor(frame->width() / 2, frame->height() - 1), QColor(Qt::white));
+    QCOMPARE(framePixels.pixelColor(1, 1), QColor::fromRgba(0xFFD6DCE1));
+
+    // Opened, the calendar has the keyboard; Tab goes on to "Importa", then to "Annulla".
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == cal || cal->isAncestorOf(focus));
+    auto* importa = picker.findChild<QPushButton*>(QStringLiteral("btnImportaData"));
+    auto* annulla = picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla"));
+    QTest::keyClick(focus, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), importa);
+    QTest::keyClick(importa, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), annulla);
+    picker.close();
+
+    // The calendar speaks Italian whatever the system's language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TfrmCalendario english(r.ctx);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    auto* month = english.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month);
+    QCOMPARE(month->text(), QStringLiteral("marzo"));
 }
 
 void DatePickerTest::importFillsTheTaggedField_data() {
@@ -185,7 +220,8 @@ void DatePickerTest::boundFieldKeys() {
     Registers r;
     QWidget* atti = r.ctx.windows.window(QStringLiteral("frmAtti"));
     QLineEdit* sca = r.field(QStringLiteral("frmAtti"), QStringLiteral("txtDataSca"));
-    installDatePickerField(r.ctx, sca, QStringLiteral("datasca_atto"), atti);
+    // Bound as the record windows bind it, through the shared dialogs.
+    r.ctx.dialogs->bindDateField(r.ctx, sca, QStringLiteral("datasca_atto"), atti);
     QVERIFY(sca->isReadOnly());
     atti->show();
     QVERIFY(QTest::qWaitForWindowActive(atti));
@@ -236,6 +272,50 @@ void DatePickerTest::boundFieldKeys() {
     QCOMPARE(r.fake.count(), 0);
 }
 
+void DatePickerTest::keysThatLeaveTheFieldAlone_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focusTo");  // where the focus goes; blank: it stays
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "after";
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "before";
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "";
+    QTest::newRow("Control") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "";
+    QTest::newRow("AltGr") << int(Qt::Key_AltGr) << int(Qt::GroupSwitchModifier) << "";
+    QTest::newRow("Meta") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << "";
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << int(Qt::NoModifier) << "";
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << int(Qt::NoModifier) << "";
+}
+
+// In a field filled only through a picker, moving on with Tab or Shift+Tab
+// and pressing a modifier key alone (on the way to a shortcut or a capital)
+// neither open the picker nor touch the field.
+void DatePickerTest::keysThatLeaveTheFieldAlone() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focusTo);
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    before->setObjectName(QStringLiteral("before"));
+    auto* field = new QLineEdit(QStringLiteral("05/03/2024"), &form);
+    field->setObjectName(QStringLiteral("field"));
+    auto* after = new QLineEdit(&form);
+    after->setObjectName(QStringLiteral("after"));
+    auto* layout = new QVBoxLayout(&form);
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(field), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    int pickers = 0;
+    fieldkeys::install(field, [&] { ++pickers; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QTest::sendKeyEvent(QTest::Press, field, Qt::Key(key), QString(), Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Release, field, Qt::Key(key), QString(), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(pickers, 0);
+    QCOMPARE(field->text(), QStringLiteral("05/03/2024"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusTo.isEmpty() ? QStringLiteral("field") : focusTo);
+}
+
 void DatePickerTest::filePicker_data() {
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("chosen");
@@ -261,14 +341,25 @@ void DatePickerTest::filePicker() {
     QCOMPARE(r.fake.last().text, QStringLiteral("Selezionare il file da allegare:|Tutti i file (*.*)"));
 }
 
+void DatePickerTest::digitalCopyField_data() {
+    QTest::addColumn<bool>("clearPicture");
+    QTest::newRow("clear button (deeds, other documents)") << false;
+    QTest::newRow("clear picture (mail)") << true;
+}
+
 void DatePickerTest::digitalCopyField() {
+    QFETCH(bool, clearPicture);
     Registers r;
     QWidget form;
     auto* txtCopia = new QLineEdit(&form);
     auto* btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), &form);
     auto* btnApri = new QPushButton(QStringLiteral("Apri"), &form);
-    auto* btnCancella = new QPushButton(&form);
-    installDigitalCopyField(r.ctx, txtCopia, 250, btnSfoglia, btnApri, btnCancella);
+    QPixmap cross(20, 20);
+    cross.fill(Qt::red);
+    QWidget* btnCancella = clearPicture ? static_cast<QWidget*>(new PictureButton(cross, &form))
+                                        : static_cast<QWidget*>(new QPushButton(&form));
+    // Bound as the record windows bind it, through the shared dialogs.
+    r.ctx.dialogs->bindDigitalCopyField(r.ctx, txtCopia, 250, btnSfoglia, btnApri, btnCancella);
     QVERIFY(txtCopia->isReadOnly());
     QVERIFY(!btnApri->isEnabled());
     form.show();

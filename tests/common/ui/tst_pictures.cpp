@@ -1,0 +1,192 @@
+// The program's own pictures as the user sees them: the texts they carry are
+// drawn and fit the picture, headings show their icon, the credits picture
+// names the three apps, the PDF icon says PDF; each tool-bar icon has a
+// drawing of its own and the navigation arrows point the way they lead.
+#include <QtTest>
+
+#include <QPixmap>
+
+#include "common/ui/Pictures.h"
+#include "common/ui/ToolIcons.h"
+
+namespace {
+
+// The box around the pixels where two pictures of one size differ.
+QRect differing(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage image(const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// A picture drawn with `text`, or with no text at all.
+QImage textPicture(const QString& kind, const QString& text) {
+    if (kind == QLatin1String("heading, about"))
+        return image(pictures::heading(pictures::infoIcon(80), text, QSize(410, 100)));
+    if (kind == QLatin1String("heading, help")) return image(pictures::heading(pictures::helpIcon(56), text, QSize(520, 60)));
+    if (kind == QLatin1String("name button"))
+        return image(pictures::nameButton(text, QColor(0xB0, 0x3A, 0x2E), QSize(270, 46)));
+    if (kind == QLatin1String("description")) return image(pictures::description(text, QSize(290, 150)));
+    if (kind == QLatin1String("subtitle")) return image(pictures::subtitle(text, QSize(920, 40)));
+    if (kind == QLatin1String("web strip")) return image(pictures::webStrip(text, QSize(959, 44)));
+    qFatal("no picture %s", qPrintable(kind));
+}
+
+// The columns of a tool icon that hold white pixels (the arrows are white on blue).
+QPair<int, int> whiteColumns(const QImage& icon) {
+    int first = icon.width(), last = -1;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    return {first, last};
+}
+
+// The white pixels in the left half less those in the right half.
+int whiteLeftOverRight(const QImage& icon) {
+    int balance = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230)
+                balance += x < icon.width() / 2 ? 1 : (x >= (icon.width() + 1) / 2 ? -1 : 0);
+        }
+    return balance;
+}
+
+const QStringList kToolIcons = {"nuovo",  "duplica", "salva",        "trova",        "file",     "stampa",
+                                "primo",  "indietro", "avanti",      "ultimo",       "esporta",  "riepilogo",
+                                "numerazione", "daregistrare", "dacompletare", "guida", "esci",  "cancella",
+                                "codfisc", "mano",   "copia",        "diploma",      "busta",    "documento",
+                                "persona"};
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void textIsDrawnAndFits_data();
+    void textIsDrawnAndFits();
+    void headingShowsItsIcon();
+    void creditsNameTheThreeApps();
+    void pdfIconSaysPdf();
+    void toolIconsHaveTheirOwnDrawing_data();
+    void toolIconsHaveTheirOwnDrawing();
+    void navigationArrowsPointTheirWay();
+};
+
+void PicturesTest::textIsDrawnAndFits_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("heading, about") << "heading, about" << "Informazioni su Tessarin";
+    QTest::newRow("heading, help") << "heading, help" << "Guida all'utilizzo del software";
+    QTest::newRow("name button") << "name button" << "RERE Z ADIRIRIDU";
+    QTest::newRow("description")
+        << "description"
+        << "Cataloga qualsiasi tipo di documento, singolo o parte di un fascicolo, registrando chi lo ha prodotto "
+           "e quando, di che cosa tratta e dove \u00e8 conservato il documento cartaceo.";
+    QTest::newRow("subtitle") << "subtitle"
+                              << "Software per protocollare la posta in arrivo, in partenza e interna, archiviare atti "
+                                 "e scritture private e registrare qualsiasi altro documento";
+    QTest::newRow("web strip") << "web strip" << "https://www.tessarin.example/";
+}
+
+// The text shows (the picture differs from the same picture without it) and
+// stands whole inside the picture, clear of its edges: a long text shrinks.
+void PicturesTest::textIsDrawnAndFits() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    const QImage with = textPicture(kind, text);
+    const QImage without = textPicture(kind, QString());
+    const QRect drawn = differing(with, without);
+    QVERIFY2(!drawn.isEmpty(), "no text drawn");
+    const QRect inside = with.rect().adjusted(1, 1, -1, -1);
+    QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("text at %1,%2 %3x%4 in a picture of %5x%6")
+                                                    .arg(drawn.x())
+                                                    .arg(drawn.y())
+                                                    .arg(drawn.width())
+                                                    .arg(drawn.height())
+                                                    .arg(with.width())
+                                                    .arg(with.height())));
+}
+
+// A heading's icon stands at its left, before the text.
+void PicturesTest::headingShowsItsIcon() {
+    const QImage heading =
+        image(pictures::heading(pictures::infoIcon(80), QStringLiteral("Informazioni su Tessarin"), QSize(410, 100)));
+    int opaque = 0;
+    for (int y = 0; y < heading.height(); ++y)
+        for (int x = 0; x < 80; ++x) opaque += qAlpha(heading.pixel(x, y)) > 0;
+    QVERIFY2(opaque > 80 * 80 / 2, qPrintable(QString::number(opaque)));
+}
+
+// Under each of the three app pictures, a name written dark on the light foot.
+void PicturesTest::creditsNameTheThreeApps() {
+    const QImage credits = image(pictures::credits(QSize(625, 380)));
+    const int top = int(380 * 0.675), bottom = int(380 * 0.725);
+    for (int third = 0; third < 3; ++third) {
+        int dark = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = third * 625 / 3; x < (third + 1) * 625 / 3; ++x) dark += qGray(credits.pixel(x, y)) < 128;
+        QVERIFY2(dark > 20, qPrintable(QStringLiteral("third %1: %2 dark pixels").arg(third + 1).arg(dark)));
+    }
+}
+
+// The red band of the PDF icon carries the word in white.
+void PicturesTest::pdfIconSaysPdf() {
+    const QImage pdf = image(pictures::pdfIcon(40));
+    int red = 0, white = 0;
+    for (int y = 22; y < 32; ++y)
+        for (int x = 4; x < 29; ++x) {
+            const QColor c = pdf.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+            white += c.red() > 220 && c.green() > 220 && c.blue() > 220;
+        }
+    QVERIFY2(red > 50, qPrintable(QString::number(red)));
+    QVERIFY2(white > 10, qPrintable(QString::number(white)));
+}
+
+void PicturesTest::toolIconsHaveTheirOwnDrawing_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : kToolIcons) QTest::newRow(qPrintable(name)) << name;
+}
+
+// Each named icon has a drawing of its own: not the stand-in an unknown name
+// gets (a letter on a blue tile), and none like another's.
+void PicturesTest::toolIconsHaveTheirOwnDrawing() {
+    QFETCH(QString, name);
+    const QImage icon = image(toolicons::icon(name, 40));
+    const QImage standIn = image(toolicons::icon(name.left(1) + QStringLiteral("#sconosciuto"), 40));
+    QVERIFY2(icon != standIn, "the stand-in of an unknown name");
+    for (const QString& other : kToolIcons)
+        if (other != name) QVERIFY2(icon != image(toolicons::icon(other, 40)), qPrintable(other));
+}
+
+// "primo" and "indietro" point left, "avanti" and "ultimo" right; the first
+// and last arrows have a bar beyond their tip, at the far side.
+void PicturesTest::navigationArrowsPointTheirWay() {
+    const QImage primo = image(toolicons::icon(QStringLiteral("primo"), 40));
+    const QImage indietro = image(toolicons::icon(QStringLiteral("indietro"), 40));
+    const QImage avanti = image(toolicons::icon(QStringLiteral("avanti"), 40));
+    const QImage ultimo = image(toolicons::icon(QStringLiteral("ultimo"), 40));
+    // A triangle pointing left has its broad side, most of its area, on the right.
+    QVERIFY(whiteLeftOverRight(indietro) < 0);
+    QVERIFY(whiteLeftOverRight(avanti) > 0);
+    QVERIFY(whiteColumns(primo).first < whiteColumns(indietro).first);
+    QCOMPARE(whiteColumns(primo).second, whiteColumns(indietro).second);
+    QVERIFY(whiteColumns(ultimo).second > whiteColumns(avanti).second);
+    QCOMPARE(whiteColumns(ultimo).first, whiteColumns(avanti).first);
+    // Each pair mirrors the other.
+    QCOMPARE(whiteColumns(primo).first, 39 - whiteColumns(ultimo).second);
+    QCOMPARE(whiteColumns(indietro).first, 39 - whiteColumns(avanti).second);
+}
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
