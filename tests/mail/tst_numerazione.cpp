@@ -20,6 +20,8 @@ private slots:
     void normalisedOnLeaving();
     void missingSectionCancelAndApply();
     void lowerCaseYesLeavesBoxUnchecked();
+    void namesInOtherCaseReadAndReplacedInPlace_data();
+    void namesInOtherCaseReadAndReplacedInPlace();
     void unknownTagReadsAndWritesNothing();
     void returnFocusesApplicaWithoutPressing();
     void unwritableSettingsKeepsWindowOpen();
@@ -163,6 +165,59 @@ void NumerazioneTest::lowerCaseYesLeavesBoxUnchecked() {
     Dialog dlg(rig, "protocollo");
     QCOMPARE(dlg.start()->text(), QStringLiteral("9"));
     QVERIFY(!dlg.box()->isChecked());
+}
+
+// A settings file edited by hand may name the section and its keys in any
+// case: the window shows what they hold, and "Applica e chiudi" writes each
+// value in place of its line, so that the next "Nuovo" proposes what the
+// user applied.
+void NumerazioneTest::namesInOtherCaseReadAndReplacedInPlace_data() {
+    QTest::addColumn<QByteArray>("before");  // after the byte-order mark
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("shownChecked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("proposed");  // by "Nuovo" on an empty year archive
+    QTest::newRow("capitals")
+        << QByteArray("[Ormanza]\nUfficio=Posta\n\n[NUMERAZIONE PROTOCOLLO]\nINIZIO=12\nINDICAZIONE ANNO SOLARE=No\n"
+                      "Nota=a mano\n")
+        << "12" << false << "5"
+        << QByteArray("[Ormanza]\nUfficio=Posta\n\n[NUMERAZIONE PROTOCOLLO]\nInizio=5\nIndicazione Anno Solare=S\xC3\xAC\n"
+                      "Nota=a mano\n\n")
+        << "5/2024";
+    QTest::newRow("small letters, suffix first, a free line between")
+        << QByteArray("[numerazione protocollo]\nindicazione anno solare=S\xC3\xAC\nriga libera\n  inizio = 7 \n"
+                      "[Altro]\nInizio=9\n")
+        << "7" << true << "30"
+        << QByteArray("[numerazione protocollo]\nIndicazione Anno Solare=No\nriga libera\nInizio=30\n\n"
+                      "[Altro]\nInizio=9\n\n")
+        << "30";
+}
+
+void NumerazioneTest::namesInOtherCaseReadAndReplacedInPlace() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, shown);
+    QFETCH(bool, shownChecked);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, proposed);
+    MailRig rig;
+    rig.write("Brenvale.ini", kBom + before);
+    {
+        Dialog dlg(rig, "protocollo");
+        QCOMPARE(dlg.start()->text(), shown);
+        QCOMPARE(dlg.box()->isChecked(), shownChecked);
+        dlg.start()->selectAll();
+        QTest::keyClicks(dlg.start(), typed);
+        QTest::mouseClick(dlg.box(), Qt::LeftButton);
+        dlg.click("btnApplica");
+        QVERIFY(!dlg.w->isVisible());
+    }
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom + after);
+    rig.openYear("2024");
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), proposed);
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 void NumerazioneTest::unknownTagReadsAndWritesNothing() {

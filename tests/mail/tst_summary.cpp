@@ -161,6 +161,41 @@ void SummaryTest::checks_data() {
                    "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo "
                    "valido.")
         << "grdRecords";
+    // Two dates wrong at once: the first check in order speaks, for every
+    // pair of neighbouring checks and for the start before the end.
+    QTest::newRow("start blank, end does not exist")
+        << "   "
+        << "31/04/2024" << int(Kind::Warning) << startMissing << "txtDataInizio";
+    QTest::newRow("start blank, end not a date") << ""
+                                                 << "domani" << int(Kind::Warning) << startMissing << "txtDataInizio";
+    QTest::newRow("start does not exist, end blank") << "31/02/2024"
+                                                     << "" << int(Kind::Warning) << endMissing << "txtDataFine";
+    QTest::newRow("start not a date, end blanks only") << "ieri"
+                                                       << "   " << int(Kind::Warning) << endMissing << "txtDataFine";
+    QTest::newRow("both do not exist")
+        << "31/02/2024"
+        << "31/04/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 31/02/2024 di inizio intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
+        << "txtDataInizio";
+    QTest::newRow("both not dates")
+        << " ieri "
+        << "domani" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data ieri di inizio intervallo non esiste.") + QStringLiteral("\n\r\n\r") +
+               kValid
+        << "txtDataInizio";
+    QTest::newRow("start does not exist, end earlier in the year")
+        << "30/02/2024"
+        << "01/01/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 30/02/2024 di inizio intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
+        << "txtDataInizio";
+    QTest::newRow("end does not exist, start late in the year")
+        << "31/12/2024"
+        << "31/04/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 31/04/2024 di fine intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
+        << "txtDataFine";
     QTest::newRow("equal dates pass") << "06/03/2024"
                                       << "06/03/2024" << -1 << QString() << "grdRecords";
 }
