@@ -14,6 +14,7 @@ class NumerazioneTest : public QObject {
     Q_OBJECT
 private slots:
     void design();
+    void look();
     void rounder_data();
     void rounder();
     void normalisedOnLeaving_data();
@@ -64,6 +65,40 @@ void NumerazioneTest::design() {
     QCOMPARE(d.start()->maxLength(), 5);
 }
 
+// Counts the pixels of a widget painted exactly in `rgb`.
+static int pixelsOf(QWidget* w, QRgb rgb) {
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
+    return n;
+}
+
+// The window's size, the start number centred in bold Verdana 12, and the
+// three warning lines, and only they, in firebrick.
+void NumerazioneTest::look() {
+    MailRig rig;
+    Dialog d(rig, QStringLiteral("protocollo"));
+    QVERIFY(QTest::qWaitForWindowExposed(d.w.get()));
+    QCOMPARE(d.w->size(), QSize(420, 373));
+    QCOMPARE(d.w->minimumSize(), d.w->maximumSize());
+    QCOMPARE(d.start()->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(d.start()->font().pointSize(), 12);
+    QVERIFY(d.start()->font().bold());
+    QCOMPARE(d.start()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QRgb firebrick = qRgb(0xB2, 0x22, 0x22);
+    for (int i = 1; i <= 6; ++i) {
+        auto* label = d.w->findChild<QLabel*>(QStringLiteral("lblRigo%1").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(label);
+        const int painted = pixelsOf(label, firebrick);
+        if (i >= 4)
+            QVERIFY2(painted > 20, qPrintable(label->objectName()));
+        else
+            QVERIFY2(painted == 0, qPrintable(label->objectName()));
+    }
+}
+
 void NumerazioneTest::rounder_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("d");
@@ -104,6 +139,18 @@ void NumerazioneTest::normalisedOnLeaving_data() {
                                                 << "1";
     QTest::newRow("plain") << "12"
                            << "12";
+    QTest::newRow("pasted with blanks around") << " 42 "
+                                               << "42";
+    QTest::newRow("pasted negative whole number") << "-3"
+                                                  << "-2";
+    QTest::newRow("pasted negative below half") << "-2,4"
+                                                << "-1";
+    QTest::newRow("a comma alone") << ","
+                                   << "1";
+    QTest::newRow("a sign alone") << "-"
+                                  << "1";
+    QTest::newRow("a fraction alone") << ",4"
+                                      << "0";
 }
 
 void NumerazioneTest::normalisedOnLeaving() {

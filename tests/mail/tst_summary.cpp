@@ -34,6 +34,7 @@ private slots:
     void init();
     void cleanup();
     void opening();
+    void intervalBand();
     void checks_data();
     void checks();
     void listing_data();
@@ -107,6 +108,33 @@ void SummaryTest::opening() {
              QStringLiteral("Riepilogo documenti protocollati in un intervallo di tempo."));
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->pos(), QPoint(14, 555));
     QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("shpInfo"))->geometry(), QRect(8, 546, 908, 32));
+}
+
+// The interval band: its blue, its captions, and the two date edits in bold
+// Verdana 12, centred, 120 wide, accepting ten characters.
+void SummaryTest::intervalBand() {
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWidget* band = m_window->findChild<QWidget*>(QStringLiteral("sfoSez01"));
+    QVERIFY(band);
+    QCOMPARE(band->size(), QSize(544, 48));
+    const QImage image = band->grab().toImage();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(3, 3), QPoint(543, 47), QPoint(540, 2)})
+        QCOMPARE(QColor(image.pixel(at)), QColor(0xA1, 0xBA, 0xEA));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblCampo001"))->text(),
+             QStringLiteral("Protocollati dalla data:"));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("alla data:"));
+    for (const char* caption : {"lblCampo001", "Label1"})
+        QCOMPARE(m_window->findChild<QLabel*>(QLatin1String(caption))->font().family(), QStringLiteral("Verdana"));
+    for (const char* name : {"txtDataInizio", "txtDataFine"}) {
+        QLineEdit* e = edit(name);
+        QCOMPARE(e->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(e->font().pointSize(), 12);
+        QVERIFY(e->font().bold());
+        QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(e->width(), 120);
+        QCOMPARE(e->maxLength(), 10);
+        QVERIFY(band->isAncestorOf(e));
+    }
 }
 
 void SummaryTest::checks_data() {
