@@ -419,6 +419,25 @@ void ProtocolloTest::requiredFieldsInOrder_data() {
                                    << "optEntrata"
                                    << "l'oggetto del documento."
                                    << "txtOggetto";
+    // Two neighbours missing at once: the earlier one in the order speaks.
+    QTest::newRow("number and date missing") << "" << true << "C"
+                                             << "O"
+                                             << "optUscita" << numero << "txtNumero";
+    QTest::newRow("date and category missing") << "5" << true << ""
+                                               << "O"
+                                               << "optEntrata"
+                                               << "la data di registrazione del documento."
+                                               << "txtDataReg";
+    QTest::newRow("category and subject missing") << "5" << false << ""
+                                                  << " "
+                                                  << "optInterna"
+                                                  << "la categoria del documento."
+                                                  << "txtCategoria";
+    QTest::newRow("subject and kind missing") << "5" << false << "C"
+                                              << ""
+                                              << ""
+                                              << "l'oggetto del documento."
+                                              << "txtOggetto";
     QTest::newRow("no kind") << "5" << false << "C"
                              << "O"
                              << ""
