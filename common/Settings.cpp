@@ -96,9 +96,10 @@ void Settings::setValue(const QString& section, const QString& key, const QStrin
         m_sections.append({section, {}});
         s = &m_sections.last();
     }
+    // The whole line is replaced: the key as this call names it, then the value.
     for (Line& l : s->lines)
         if (l.isPair && l.key.compare(key, Qt::CaseInsensitive) == 0) {
-            l.value = value;
+            l = {key, value, true};
             return;
         }
     s->lines.append({key, value, true});

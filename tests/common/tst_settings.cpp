@@ -32,9 +32,12 @@ private slots:
     void loadingRules();
     void readingIgnoresCaseOfNames();
     void writingReplacesInPlaceOrAppends();
+    void writingIgnoresCaseOfNames_data();
+    void writingIgnoresCaseOfNames();
     void encodingIsKept_data();
     void encodingIsKept();
     void withoutBomReadsUtf8WritesBom();
+    void notUtf8IsRefusedAndKept();
     void directoryCannotBeLoaded();
     void releaseOntoDirectoryFailsAndLeavesIt();
 
@@ -135,6 +138,61 @@ void SettingsTest::writingReplacesInPlaceOrAppends() {
                                   "[Accesso]\nValore=E\n\n");
 }
 
+// A name matches whatever the case of its letters, in the file or in the
+// call: the written key takes the place of the line that held it, the rest
+// of the file keeps its order, and the next load reads the value written.
+void SettingsTest::writingIgnoresCaseOfNames_data() {
+    QTest::addColumn<QByteArray>("before");  // the file's text, after the byte-order mark
+    QTest::addColumn<QString>("section");    // as the call names them
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("key in capitals in the file")
+        << QByteArray("[Numerazione Protocollo]\nINIZIO=12\nIndicazione Anno Solare=No\n")
+        << "Numerazione Protocollo"
+        << "Inizio" << QByteArray("[Numerazione Protocollo]\nInizio=5\nIndicazione Anno Solare=No\n\n");
+    QTest::newRow("key in small letters, between other lines")
+        << QByteArray("[Numerazione Protocollo]\nAltro=1\nriga libera\ninizio = 12\nIndicazione Anno Solare=S\xC3\xAC\n")
+        << "Numerazione Protocollo"
+        << "Inizio"
+        << QByteArray(
+               "[Numerazione Protocollo]\nAltro=1\nriga libera\nInizio=5\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+    QTest::newRow("section in capitals in the file, among others")
+        << QByteArray("[Ormanza]\nUfficio=Posta\n\n[NUMERAZIONE PROTOCOLLO]\nInizio=12\n\n[Altro]\nInizio=9\n")
+        << "Numerazione Protocollo"
+        << "Inizio"
+        << QByteArray("[Ormanza]\nUfficio=Posta\n\n[NUMERAZIONE PROTOCOLLO]\nInizio=5\n\n[Altro]\nInizio=9\n\n");
+    QTest::newRow("both in small letters in the file")
+        << QByteArray("[numerazione protocollo]\ninizio=12\n\n[Ormanza]\nUfficio=Posta\n")
+        << "Numerazione Protocollo"
+        << "Inizio" << QByteArray("[numerazione protocollo]\nInizio=5\n\n[Ormanza]\nUfficio=Posta\n\n");
+    QTest::newRow("the call in other letters than the file")
+        << QByteArray("[Numerazione Protocollo]\nInizio=12\nNota=a mano\n")
+        << "NUMERAZIONE protocollo"
+        << "INIZIO" << QByteArray("[Numerazione Protocollo]\nINIZIO=5\nNota=a mano\n\n");
+    QTest::newRow("a key of another section with the same name stays")
+        << QByteArray("[Ormanza]\nINIZIO=3\n\n[Numerazione Protocollo]\nIndicazione Anno Solare=No\n")
+        << "numerazione protocollo"
+        << "Inizio"
+        << QByteArray("[Ormanza]\nINIZIO=3\n\n[Numerazione Protocollo]\nIndicazione Anno Solare=No\nInizio=5\n\n");
+}
+
+void SettingsTest::writingIgnoresCaseOfNames() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, after);
+    writeAll(m_path, kBom + before);
+    {
+        Settings s(m_path);
+        s.setValue(section, key, QStringLiteral("5"));
+        s.release();
+    }
+    QCOMPARE(readAll(m_path), kBom + after);
+    const Settings again(m_path);
+    QCOMPARE(again.value(QStringLiteral("Numerazione Protocollo"), QStringLiteral("Inizio")), QStringLiteral("5"));
+    QCOMPARE(again.value(QStringLiteral("NUMERAZIONE PROTOCOLLO"), QStringLiteral("inizio")), QStringLiteral("5"));
+}
+
 void SettingsTest::encodingIsKept_data() {
     QTest::addColumn<QByteArray>("bom");
     QTest::addColumn<QString>("codec");
@@ -163,6 +221,19 @@ void SettingsTest::withoutBomReadsUtf8WritesBom() {
     QCOMPARE(s.value(QStringLiteral("Ormanza"), QStringLiteral("Ufficio")), QStringLiteral("Citt\u00e0"));
     s.release();
     QCOMPARE(readAll(m_path), kBom + "[Ormanza]\nUfficio=Citt\xC3\xA0\n\n");
+}
+
+// Bytes that are not UTF-8 (a file saved in Windows-1252 by hand) would read
+// as replacement characters and overwrite the office at the next release:
+// the file is refused and left as it is.
+void SettingsTest::notUtf8IsRefusedAndKept() {
+    const QByteArray latin = "[Ormanza]\nUfficio=Citt\xE0\n";
+    writeAll(m_path, latin);
+    QVERIFY_THROWS_EXCEPTION(SettingsError, Settings{m_path});
+    QCOMPARE(readAll(m_path), latin);
+    writeAll(m_path, kBom + latin);
+    QVERIFY_THROWS_EXCEPTION(SettingsError, Settings{m_path});
+    QCOMPARE(readAll(m_path), kBom + latin);
 }
 
 void SettingsTest::directoryCannotBeLoaded() {

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "MailRig.h"
-#include "mail/core/MailHelp.h"
 
 class MenuProtocolloTest : public QObject {
     Q_OBJECT
@@ -15,6 +14,8 @@ private slots:
     void refusedYears_data();
     void refusedYears();
     void pastedBlankAndThreeDigits();
+    void openedYears_data();
+    void openedYears();
     void returnFocusesApriWithoutOpening();
     void closingReturnsToLauncher();
     void exitPictureReturnsToLauncher();
@@ -34,6 +35,11 @@ void MenuProtocolloTest::showingPresetsTodaysYear() {
     QCOMPARE(rig.year->windowTitle(), QStringLiteral(" Tessarin - Corvamo"));
     QCOMPARE(rig.yr<QLabel>("titAnnoPreventivi")->text(), QStringLiteral("Anno:"));
     QCOMPARE(rig.yr<QLabel>("intAnnoPreventivi")->text(), QStringLiteral("Archivio Ormanza:"));
+    QVERIFY(rig.yr<QLabel>("intAnnoPreventivi")->font().bold());
+    const QFont yearFont = rig.yr<QLineEdit>("txtAnnoPreventivi")->font();
+    QCOMPARE(yearFont.family(), QStringLiteral("Verdana"));
+    QCOMPARE(yearFont.pointSize(), 14);
+    QVERIFY(yearFont.bold());
     QCOMPARE(rig.yr<QPushButton>("btnApriPreventivi")->text(), QStringLiteral("Apri"));
     QCOMPARE(
         rig.yr<QLabel>("lblInfo")->text(),
@@ -99,6 +105,30 @@ void MenuProtocolloTest::pastedBlankAndThreeDigits() {
     QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo anno 202"));
 }
 
+// Any year of four digits opens, whatever its digits.
+void MenuProtocolloTest::openedYears_data() {
+    QTest::addColumn<QString>("year");
+    QTest::newRow("2019") << "2019";
+    QTest::newRow("1987") << "1987";
+    QTest::newRow("0000") << "0000";
+    QTest::newRow("3456") << "3456";
+}
+
+void MenuProtocolloTest::openedYears() {
+    QFETCH(QString, year);
+    MailRig rig;
+    rig.year->show();
+    auto* edit = rig.yr<QLineEdit>("txtAnnoPreventivi");
+    edit->selectAll();
+    QTest::keyClicks(edit, year);
+    QCOMPARE(edit->text(), year);
+    QTest::mouseClick(rig.yr("btnApriPreventivi"), Qt::LeftButton);
+    QCOMPARE(rig.prompter.count(), 0);
+    QCOMPARE(rig.text("lblFile"), rig.path(year + ".prt"));
+    QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo anno ") + year);
+    QVERIFY(rig.record->isVisible());
+}
+
 void MenuProtocolloTest::returnFocusesApriWithoutOpening() {
     MailRig rig;
     rig.year->show();
@@ -142,13 +172,36 @@ static QString helpShownBy(QWidget* picture) {
     return shown;
 }
 
+// The mail register's topic: its title and eight paragraphs, one empty line
+// apart, each saying its part in this order; the record window shows the
+// same topic.
 void MenuProtocolloTest::helpTopicSharedWithRecordWindow() {
     MailRig rig;
     rig.year->show();
     const QString fromYear = helpShownBy(rig.yr("imgGuida"));
     QVERIFY(fromYear.startsWith(QStringLiteral("Applicazione Corvamo.|")));
-    QCOMPARE(mailhelp::paragraphs().size(), 8);
-    for (const QString& paragraph : mailhelp::paragraphs()) QVERIFY(fromYear.contains(paragraph));
+    const QStringList paragraphs = fromYear.section(QLatin1Char('|'), 1).split(QStringLiteral("\n\n"));
+    const QList<QStringList> said = {
+        {"in entrata", "in uscita", "documenti interni", "anno solare", "aziende", "studi professionali", "privato",
+         "apri", "anno in corso", "anni passati"},
+        {"nuovo", "numero di protocollo", "data di registrazione", "progressiva", "gi\u00e0 presenti in archivio",
+         "da 1", "lettera n", "casella", "anno solare dopo il numero"},
+        {"salva", "modificata", "ricerca", "frecce"},
+        {"tipologia di posta", "ufficio", "operatore", "categoria", "collocazione", "oggetto", "spedizione",
+         "ricezione", "formato", "pagine", "riferimenti", "note", "mittente", "destinatario", "recapiti",
+         "automaticamente"},
+        {"copia digitale", "apri", "allega file", "tre"},
+        {"riepilogo", "griglia", "intervallo di tempo", "microsoft excel"},
+        {"ricerca", "filtri", "operatore", "categoria"},
+        {"stampata", "esportato", "excel"},
+    };
+    QCOMPARE(paragraphs.size(), said.size());
+    for (int i = 0; i < said.size(); ++i) {
+        const QString paragraph = paragraphs.at(i).toLower();
+        QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')), qPrintable(paragraph));
+        for (const QString& words : said.at(i))
+            QVERIFY2(paragraph.contains(words), qPrintable(QString::number(i + 1) + ": " + words));
+    }
     rig.openYear("2024");
     QCOMPARE(helpShownBy(rig.rec("cmdGuida")), fromYear);
     QCOMPARE(rig.prompter.count(), 0);

@@ -14,12 +14,15 @@ class NumerazioneTest : public QObject {
     Q_OBJECT
 private slots:
     void design();
+    void look();
     void rounder_data();
     void rounder();
     void normalisedOnLeaving_data();
     void normalisedOnLeaving();
     void missingSectionCancelAndApply();
     void lowerCaseYesLeavesBoxUnchecked();
+    void namesInOtherCaseReadAndReplacedInPlace_data();
+    void namesInOtherCaseReadAndReplacedInPlace();
     void unknownTagReadsAndWritesNothing();
     void returnFocusesApplicaWithoutPressing();
     void unwritableSettingsKeepsWindowOpen();
@@ -62,6 +65,40 @@ void NumerazioneTest::design() {
     QCOMPARE(d.start()->maxLength(), 5);
 }
 
+// Counts the pixels of a widget painted exactly in `rgb`.
+static int pixelsOf(QWidget* w, QRgb rgb) {
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
+    return n;
+}
+
+// The window's size, the start number centred in bold Verdana 12, and the
+// three warning lines, and only they, in firebrick.
+void NumerazioneTest::look() {
+    MailRig rig;
+    Dialog d(rig, QStringLiteral("protocollo"));
+    QVERIFY(QTest::qWaitForWindowExposed(d.w.get()));
+    QCOMPARE(d.w->size(), QSize(420, 373));
+    QCOMPARE(d.w->minimumSize(), d.w->maximumSize());
+    QCOMPARE(d.start()->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(d.start()->font().pointSize(), 12);
+    QVERIFY(d.start()->font().bold());
+    QCOMPARE(d.start()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QRgb firebrick = qRgb(0xB2, 0x22, 0x22);
+    for (int i = 1; i <= 6; ++i) {
+        auto* label = d.w->findChild<QLabel*>(QStringLiteral("lblRigo%1").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(label);
+        const int painted = pixelsOf(label, firebrick);
+        if (i >= 4)
+            QVERIFY2(painted > 20, qPrintable(label->objectName()));
+        else
+            QVERIFY2(painted == 0, qPrintable(label->objectName()));
+    }
+}
+
 void NumerazioneTest::rounder_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("d");
@@ -102,6 +139,18 @@ void NumerazioneTest::normalisedOnLeaving_data() {
                                                 << "1";
     QTest::newRow("plain") << "12"
                            << "12";
+    QTest::newRow("pasted with blanks around") << " 42 "
+                                               << "42";
+    QTest::newRow("pasted negative whole number") << "-3"
+                                                  << "-2";
+    QTest::newRow("pasted negative below half") << "-2,4"
+                                                << "-1";
+    QTest::newRow("a comma alone") << ","
+                                   << "1";
+    QTest::newRow("a sign alone") << "-"
+                                  << "1";
+    QTest::newRow("a fraction alone") << ",4"
+                                      << "0";
 }
 
 void NumerazioneTest::normalisedOnLeaving() {
@@ -163,6 +212,59 @@ void NumerazioneTest::lowerCaseYesLeavesBoxUnchecked() {
     Dialog dlg(rig, "protocollo");
     QCOMPARE(dlg.start()->text(), QStringLiteral("9"));
     QVERIFY(!dlg.box()->isChecked());
+}
+
+// A settings file edited by hand may name the section and its keys in any
+// case: the window shows what they hold, and "Applica e chiudi" writes each
+// value in place of its line, so that the next "Nuovo" proposes what the
+// user applied.
+void NumerazioneTest::namesInOtherCaseReadAndReplacedInPlace_data() {
+    QTest::addColumn<QByteArray>("before");  // after the byte-order mark
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("shownChecked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("proposed");  // by "Nuovo" on an empty year archive
+    QTest::newRow("capitals")
+        << QByteArray("[Ormanza]\nUfficio=Posta\n\n[NUMERAZIONE PROTOCOLLO]\nINIZIO=12\nINDICAZIONE ANNO SOLARE=No\n"
+                      "Nota=a mano\n")
+        << "12" << false << "5"
+        << QByteArray("[Ormanza]\nUfficio=Posta\n\n[NUMERAZIONE PROTOCOLLO]\nInizio=5\nIndicazione Anno Solare=S\xC3\xAC\n"
+                      "Nota=a mano\n\n")
+        << "5/2024";
+    QTest::newRow("small letters, suffix first, a free line between")
+        << QByteArray("[numerazione protocollo]\nindicazione anno solare=S\xC3\xAC\nriga libera\n  inizio = 7 \n"
+                      "[Altro]\nInizio=9\n")
+        << "7" << true << "30"
+        << QByteArray("[numerazione protocollo]\nIndicazione Anno Solare=No\nriga libera\nInizio=30\n\n"
+                      "[Altro]\nInizio=9\n\n")
+        << "30";
+}
+
+void NumerazioneTest::namesInOtherCaseReadAndReplacedInPlace() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, shown);
+    QFETCH(bool, shownChecked);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, proposed);
+    MailRig rig;
+    rig.write("Brenvale.ini", kBom + before);
+    {
+        Dialog dlg(rig, "protocollo");
+        QCOMPARE(dlg.start()->text(), shown);
+        QCOMPARE(dlg.box()->isChecked(), shownChecked);
+        dlg.start()->selectAll();
+        QTest::keyClicks(dlg.start(), typed);
+        QTest::mouseClick(dlg.box(), Qt::LeftButton);
+        dlg.click("btnApplica");
+        QVERIFY(!dlg.w->isVisible());
+    }
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom + after);
+    rig.openYear("2024");
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), proposed);
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 void NumerazioneTest::unknownTagReadsAndWritesNothing() {

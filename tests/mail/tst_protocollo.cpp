@@ -23,6 +23,9 @@ private slots:
     void closingStoresOfficeAndOperatorTrimmed_data();
     void closingStoresOfficeAndOperatorTrimmed();
     void fileWithoutNumberingSectionKeepsWithoutIt();
+    void nuovoRewritesSettingsFile();
+    void toolButtonsOpenTheirDialogs_data();
+    void toolButtonsOpenTheirDialogs();
     void requiredFieldsInOrder_data();
     void requiredFieldsInOrder();
     void kindKeptByRecordWithoutKind();
@@ -147,6 +150,10 @@ void ProtocolloTest::numberingProposal_data() {
     QTest::newRow("start 2,5") << "2024" << 3 << QByteArray("2,5") << QByteArray("No") << "";
     QTest::newRow("start 2.5") << "2024" << 3 << QByteArray("2.5") << si << "";
     QTest::newRow("start letters") << "2024" << 0 << QByteArray("uno") << QByteArray("No") << "";
+    QTest::newRow("start -2, as a pasted -3 leaves it") << "2024" << 3 << QByteArray("-2") << QByteArray("No") << "1";
+    QTest::newRow("largest whole number") << "2024" << 0 << QByteArray("2147483647") << QByteArray("No")
+                                          << "2147483647";
+    QTest::newRow("beyond the whole numbers") << "2024" << 0 << QByteArray("2147483648") << QByteArray("No") << "";
     QTest::newRow("start 12a") << "2024" << 0 << QByteArray("12a") << QByteArray("No") << "";
 }
 
@@ -234,27 +241,48 @@ void ProtocolloTest::settingsFileAfterExampleSequence() {
 // operator trimmed. Only the file's bytes show it: reading trims too.
 void ProtocolloTest::closingStoresOfficeAndOperatorTrimmed_data() {
     QTest::addColumn<QByteArray>("before");  // the settings file before; none when null
+    QTest::addColumn<QString>("shownOffice");  // what the showing reads from it
+    QTest::addColumn<QString>("shownOperator");
     QTest::addColumn<QString>("office");
     QTest::addColumn<QString>("operatorName");
     QTest::addColumn<bool>("titleBar");
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("Esci, blanks around both")
-        << QByteArray() << "  Segreteria  "
+        << QByteArray() << QString() << QString() << "  Segreteria  "
         << "   Rossi " << false << kBom + "[Ormanza]\nUfficio=Segreteria\nOperatore=Rossi\n\n";
     QTest::newRow("title bar, blanks around both")
-        << QByteArray() << " Ufficio legale  "
+        << QByteArray() << QString() << QString() << " Ufficio legale  "
         << "  Maria Bianchi   " << true << kBom + "[Ormanza]\nUfficio=Ufficio legale\nOperatore=Maria Bianchi\n\n";
-    QTest::newRow("blanks only") << QByteArray() << "   "
+    QTest::newRow("blanks only") << QByteArray() << QString() << QString() << "   "
                                  << " " << false << kBom + "[Ormanza]\nUfficio=\nOperatore=\n\n";
     QTest::newRow("keys replaced in place, accented")
         << kBom + "[Numerazione Protocollo]\nInizio=3\n\n[Ormanza]\nOperatore=Verdi\nUfficio=Posta\n\n"
+        << "Posta"
+        << "Verdi"
         << "  Citt\u00e0 "
         << " Nicol\u00f2  " << false
         << kBom + "[Numerazione Protocollo]\nInizio=3\n\n[Ormanza]\nOperatore=Nicol\xC3\xB2\nUfficio=Citt\xC3\xA0\n\n";
+    // Names in other letters are the same names: each line is replaced where
+    // it stands, the other lines stay, comments and blank lines go.
+    QTest::newRow("names in other letters, replaced in place")
+        << kBom + "; scritto a mano\n[Numerazione Protocollo]\nInizio=3\n\n[ormanza]\nOPERATORE = Verdi\nnota libera\n"
+                  "\n  ufficio=Posta  \nAltro=x\n"
+        << "Posta"
+        << "Verdi"
+        << "Segreteria"
+        << "Rossi" << true
+        << kBom + "[Numerazione Protocollo]\nInizio=3\n\n[ormanza]\nOperatore=Rossi\nnota libera\nUfficio=Segreteria\n"
+                  "Altro=x\n\n";
+    QTest::newRow("section in capitals after another")
+        << kBom + "[ORMANZA]\nUFFICIO=Posta\n\n[Altro]\nOperatore=Bianchi\n"
+        << "Posta" << QString() << "Protocollo"
+        << "Rossi" << false << kBom + "[ORMANZA]\nUfficio=Protocollo\nOperatore=Rossi\n\n[Altro]\nOperatore=Bianchi\n\n";
 }
 
 void ProtocolloTest::closingStoresOfficeAndOperatorTrimmed() {
     QFETCH(QByteArray, before);
+    QFETCH(QString, shownOffice);
+    QFETCH(QString, shownOperator);
     QFETCH(QString, office);
     QFETCH(QString, operatorName);
     QFETCH(bool, titleBar);
@@ -262,6 +290,8 @@ void ProtocolloTest::closingStoresOfficeAndOperatorTrimmed() {
     MailRig rig;
     if (!before.isNull()) rig.write("Brenvale.ini", before);
     rig.openYear("2024");
+    QCOMPARE(rig.text("txtUfficio"), shownOffice);
+    QCOMPARE(rig.text("txtOperatore"), shownOperator);
     rig.type("txtUfficio", office);
     rig.type("txtOperatore", operatorName);
     QCOMPARE(rig.text("txtUfficio"), office);
@@ -285,6 +315,74 @@ void ProtocolloTest::fileWithoutNumberingSectionKeepsWithoutIt() {
     rig.click("cmdNuovo");
     QCOMPARE(rig.text("txtNumero"), QStringLiteral("4"));
     QCOMPARE(rig.bytes("Brenvale.ini"), settings);
+}
+
+// "Nuovo" reads the numbering settings through a settings object, which
+// writes the whole file back: a file edited by hand since the window was
+// shown comes back in the program's own form.
+void ProtocolloTest::nuovoRewritesSettingsFile() {
+    MailRig rig;
+    rig.openYear("2024");
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom);
+    rig.write("Brenvale.ini", "; a mano\r\n[numerazione protocollo]\r\n  INIZIO = 4 \r\n\r\nnota\r\n");
+    rig.click("cmdNuovo");
+    QCOMPARE(rig.text("txtNumero"), QStringLiteral("4"));
+    QCOMPARE(rig.bytes("Brenvale.ini"), kBom + "[numerazione protocollo]\nINIZIO=4\nnota\n\n");
+    QCOMPARE(rig.prompter.count(), 0);
+}
+
+// Each image of the top bar opens its own window, owned by the record
+// window, with the caller tag where the window takes one.
+void ProtocolloTest::toolButtonsOpenTheirDialogs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("tag");  // what the dialog's lblMemory holds, if it has one
+    QTest::newRow("search") << "cmdTrova"
+                            << "TfrmTrovaProtocollo"
+                            << "protocollo";
+    QTest::newRow("summary") << "cmdRiepilogo"
+                             << "TfrmRiepProtocollo"
+                             << "";
+    QTest::newRow("attachments") << "cmdFile"
+                                 << "TfrmAllegaCartella"
+                                 << "protocollo";
+    QTest::newRow("sheet") << "cmdStampa"
+                           << "TfrmStampaProtocollo"
+                           << "";
+    QTest::newRow("export") << "cmdEsporta"
+                            << "TfrmExpProtocollo"
+                            << "";
+    QTest::newRow("numbering") << "cmdNumerazione"
+                               << "TfrmNumerazione"
+                               << "protocollo";
+}
+
+void ProtocolloTest::toolButtonsOpenTheirDialogs() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, tag);
+    MailRig rig;
+    rig.openYear("2024");
+    QString shownClass, shownTag;
+    QWidget* shownParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (!shown) return;
+        shownClass = QString::fromLatin1(shown->metaObject()->className());
+        shownParent = shown->parentWidget();
+        if (auto* memory = shown->findChild<QLabel*>(QStringLiteral("lblMemory"))) shownTag = memory->text();
+        // Some dialogs close only through their own buttons: end the modal run directly.
+        if (auto* d = qobject_cast<QDialog*>(shown))
+            d->done(QDialog::Rejected);
+        else
+            shown->close();
+    });
+    rig.click(button.toLatin1().constData());
+    QCOMPARE(shownClass, dialog);
+    QCOMPARE(shownParent, static_cast<QWidget*>(rig.record.get()));
+    QCOMPARE(shownTag, tag);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 void ProtocolloTest::requiredFieldsInOrder_data() {
@@ -321,6 +419,25 @@ void ProtocolloTest::requiredFieldsInOrder_data() {
                                    << "optEntrata"
                                    << "l'oggetto del documento."
                                    << "txtOggetto";
+    // Two neighbours missing at once: the earlier one in the order speaks.
+    QTest::newRow("number and date missing") << "" << true << "C"
+                                             << "O"
+                                             << "optUscita" << numero << "txtNumero";
+    QTest::newRow("date and category missing") << "5" << true << ""
+                                               << "O"
+                                               << "optEntrata"
+                                               << "la data di registrazione del documento."
+                                               << "txtDataReg";
+    QTest::newRow("category and subject missing") << "5" << false << ""
+                                                  << " "
+                                                  << "optInterna"
+                                                  << "la categoria del documento."
+                                                  << "txtCategoria";
+    QTest::newRow("subject and kind missing") << "5" << false << "C"
+                                              << ""
+                                              << ""
+                                              << "l'oggetto del documento."
+                                              << "txtOggetto";
     QTest::newRow("no kind") << "5" << false << "C"
                              << "O"
                              << ""

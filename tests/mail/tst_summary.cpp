@@ -34,6 +34,7 @@ private slots:
     void init();
     void cleanup();
     void opening();
+    void intervalBand();
     void checks_data();
     void checks();
     void listing_data();
@@ -109,6 +110,33 @@ void SummaryTest::opening() {
     QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("shpInfo"))->geometry(), QRect(8, 546, 908, 32));
 }
 
+// The interval band: its blue, its captions, and the two date edits in bold
+// Verdana 12, centred, 120 wide, accepting ten characters.
+void SummaryTest::intervalBand() {
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWidget* band = m_window->findChild<QWidget*>(QStringLiteral("sfoSez01"));
+    QVERIFY(band);
+    QCOMPARE(band->size(), QSize(544, 48));
+    const QImage image = band->grab().toImage();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(3, 3), QPoint(543, 47), QPoint(540, 2)})
+        QCOMPARE(QColor(image.pixel(at)), QColor(0xA1, 0xBA, 0xEA));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblCampo001"))->text(),
+             QStringLiteral("Protocollati dalla data:"));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("alla data:"));
+    for (const char* caption : {"lblCampo001", "Label1"})
+        QCOMPARE(m_window->findChild<QLabel*>(QLatin1String(caption))->font().family(), QStringLiteral("Verdana"));
+    for (const char* name : {"txtDataInizio", "txtDataFine"}) {
+        QLineEdit* e = edit(name);
+        QCOMPARE(e->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(e->font().pointSize(), 12);
+        QVERIFY(e->font().bold());
+        QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(e->width(), 120);
+        QCOMPARE(e->maxLength(), 10);
+        QVERIFY(band->isAncestorOf(e));
+    }
+}
+
 void SummaryTest::checks_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
@@ -161,6 +189,41 @@ void SummaryTest::checks_data() {
                    "Per poter visualizzare il riepilogo \u00e8 necessario indicare un intervallo di tempo "
                    "valido.")
         << "grdRecords";
+    // Two dates wrong at once: the first check in order speaks, for every
+    // pair of neighbouring checks and for the start before the end.
+    QTest::newRow("start blank, end does not exist")
+        << "   "
+        << "31/04/2024" << int(Kind::Warning) << startMissing << "txtDataInizio";
+    QTest::newRow("start blank, end not a date") << ""
+                                                 << "domani" << int(Kind::Warning) << startMissing << "txtDataInizio";
+    QTest::newRow("start does not exist, end blank") << "31/02/2024"
+                                                     << "" << int(Kind::Warning) << endMissing << "txtDataFine";
+    QTest::newRow("start not a date, end blanks only") << "ieri"
+                                                       << "   " << int(Kind::Warning) << endMissing << "txtDataFine";
+    QTest::newRow("both do not exist")
+        << "31/02/2024"
+        << "31/04/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 31/02/2024 di inizio intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
+        << "txtDataInizio";
+    QTest::newRow("both not dates")
+        << " ieri "
+        << "domani" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data ieri di inizio intervallo non esiste.") + QStringLiteral("\n\r\n\r") +
+               kValid
+        << "txtDataInizio";
+    QTest::newRow("start does not exist, end earlier in the year")
+        << "30/02/2024"
+        << "01/01/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 30/02/2024 di inizio intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
+        << "txtDataInizio";
+    QTest::newRow("end does not exist, start late in the year")
+        << "31/12/2024"
+        << "31/04/2024" << int(Kind::Notice)
+        << QStringLiteral("Attenzione: la data 31/04/2024 di fine intervallo non esiste.") +
+               QStringLiteral("\n\r\n\r") + kValid
+        << "txtDataFine";
     QTest::newRow("equal dates pass") << "06/03/2024"
                                       << "06/03/2024" << -1 << QString() << "grdRecords";
 }
