@@ -69,10 +69,12 @@ inline void checkExportFrame(QWidget* w) {
     QCOMPARE(grid->size(), QSize(821, 409));
     QCOMPARE(grid->rowHeight(0), 21);
     QCOMPARE(grid->rowViewportPosition(1), 21);
-    // Beside the running number, in the first two rows.
+    // Beside the running number: the second row on the alternate background,
+    // the third (or the grid's empty space below two rows) on the plain one.
+    // The first row holds the current cell, drawn in a colour of its own.
     const QImage rows = grid->viewport()->grab().toImage();
     const int x = grid->columnViewportPosition(0) + 50;
-    QVERIFY(rows.pixel(x, 10) != rows.pixel(x, 21 + 10));
+    QVERIFY(rows.pixel(x, 21 + 10) != rows.pixel(x, 42 + 10));
     auto* panInfo = w->findChild<QLabel*>(QStringLiteral("panInfo"));
     QVERIFY(panInfo);
     QCOMPARE(panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
