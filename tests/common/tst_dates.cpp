@@ -1,6 +1,7 @@
 // Short dates as the program writes and reads them: day, month and four-digit
 // year joined by the locale's separator; a day that its month does not have
-// is no date.
+// is no date. The suite runs this test again in a German locale and in the C
+// locale, whose short dates carry another separator or none at all.
 #include <QtTest>
 
 #include "common/Clock.h"
@@ -13,6 +14,7 @@ private slots:
     void written();
     void read_data();
     void read();
+    void separatorOfTheLocale();
 };
 
 void DatesTest::written_data() {
@@ -58,6 +60,22 @@ void DatesTest::read() {
     formats::setDateSeparator(QLatin1Char('/'));
     QCOMPARE(formats::parseShortDate(text), date);
     QCOMPARE(formats::isDate(text), date.isValid());
+}
+
+// With no separator set, the user's locale gives it: "/" in Italian, "." in
+// German; the C locale's short date holds only blanks between its parts, and
+// dates are then joined by "/".
+void DatesTest::separatorOfTheLocale() {
+    const QByteArray lang = qgetenv("LANG");
+    const QChar separator = lang.startsWith("de_DE") ? QLatin1Char('.') : QLatin1Char('/');
+    if (!lang.startsWith("it_IT") && !lang.startsWith("de_DE") && lang != "C")
+        QSKIP("run by the suite in it_IT, de_DE and C");
+    QCOMPARE(formats::dateSeparator(), separator);
+    QCOMPARE(formats::shortDate(QDate(2024, 3, 5)),
+             QStringLiteral("05") + separator + QStringLiteral("03") + separator + QStringLiteral("2024"));
+    QCOMPARE(formats::parseShortDate(QStringLiteral("5") + separator + QStringLiteral("3") + separator +
+                                     QStringLiteral("2024")),
+             QDate(2024, 3, 5));
 }
 
 QTEST_GUILESS_MAIN(DatesTest)

@@ -18,6 +18,8 @@
 
 namespace {
 
+const QByteArray kCellOpen = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+
 QByteArray viaTexts(const RecordGridModel& grid, int rows) {
     const spreadsheet::Writer writer(QStringLiteral("S"), grid.exportColumns());
     return writer.content(rows, grid.exportCells());
@@ -66,6 +68,7 @@ class GridExportBytesTest : public QObject {
     Q_OBJECT
 private slots:
     void sameFileAsFromTexts();
+    void cellsHoldTheFieldsAsRead();
     void damagedFieldsAndManyRows();
     void severalThreadsSameFile_data();
     void severalThreadsSameFile();
@@ -94,6 +97,37 @@ void GridExportBytesTest::sameFileAsFromTexts() {
     QCOMPARE(design.rowCount(), 10);
     QVERIFY(design.setData(design.index(4, 1), QStringLiteral("scritto a mano")));
     QCOMPARE(viaBytes(design, design.rowCount(), out), viaTexts(design, design.rowCount()));
+}
+
+// A grid cell holds its field as every reader reads it: the text within the
+// length byte, trimmed, never more than the field's capacity. Blanks may end a
+// stored text when the cut to the capacity fell behind a blank, and a damaged
+// length byte may exceed the capacity; neither reaches the grid or the file.
+void GridExportBytesTest::cellsHoldTheFieldsAsRead() {
+    QTemporaryDir dir;
+    const RegisterDescription& reg = deedsRegister();
+    QByteArray record(reg.recordSize, '\0');
+    // A field: its length byte, then its text.
+    auto put = [&record](int offset, int length, const QByteArray& text) {
+        record[offset] = char(length);
+        record.replace(offset + 1, text.size(), text);
+    };
+    put(0, 12, "Locazione   ");          // Atto (120): ends in blanks
+    put(121, 255, QByteArray(50, 'T'));  // Tipologia (50): length byte 255
+    put(172, 8, "  Torino");             // Luogo, right behind it: leading blanks
+    put(223, 10, "01/02/2023");          // DataSti (10): full
+    QVERIFY(fixtures::writeFile(dir.filePath(QStringLiteral("Atti.pro")), record));
+    RecordGridModel grid(reg);
+    grid.fillFromArchive(dir.filePath(QStringLiteral("Atti.pro")));
+    QCOMPARE(grid.rowCount(), 1);
+    const QStringList cells = {QStringLiteral("Locazione"), QString(50, QLatin1Char('T')), QStringLiteral("Torino"),
+                               QStringLiteral("01/02/2023")};
+    for (int c = 0; c < cells.size(); ++c) QCOMPARE(grid.cellText(0, c + 1), cells[c]);
+
+    const QByteArray file = viaBytes(grid, 1, dir.filePath(QStringLiteral("Atti.xls")));
+    QByteArray row = "<tr>";
+    for (const QString& c : cells) row += kCellOpen + c.toLatin1() + "</td>";
+    QVERIFY2(file.contains(row), file.mid(file.indexOf("</tr><tr>"), 600).constData());
 }
 
 void GridExportBytesTest::damagedFieldsAndManyRows() {

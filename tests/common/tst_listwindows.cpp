@@ -1,12 +1,14 @@
 // The list windows of the three registers driven through their widgets: the
-// ten criteria of each search window (the caption above each edit and the
-// record field it searches), and the title each list window prints.
+// frame every one of them shares (texts, places, colours, the list as it is
+// shown), the ten criteria of each search window (the caption above each edit
+// and the record field it searches), and the title each list window prints.
 #include <QtTest>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <memory>
 
 #include "common/Clock.h"
@@ -80,6 +82,28 @@ QString nameField(const QString& reg) {
     return reg == "mail" ? "Numero" : reg == "deeds" ? "Atto" : "Documento";
 }
 
+// A search window, or the register's to-do list.
+std::unique_ptr<QWidget> listWindow(const QString& reg, bool todo, AppContext& ctx) {
+    if (!todo) return searchWindow(reg, ctx);
+    if (reg == "deeds") return std::make_unique<TfrmDaRegistrare>(ctx);
+    return std::make_unique<TfrmDaCompletare>(ctx);
+}
+
+// Whether the widget, as drawn on the screen, shows a pixel of this colour:
+// the strokes of a text written in it are drawn in that colour.
+bool showsColour(QWidget* w, QRgb colour) {
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+// A panel of 833 x 529 centred in the client area of 862 x 560.
+bool centredPanel(QWidget* p) {
+    return p->size() == QSize(833, 529) && qAbs(2 * p->x() + 833 - 862) <= 1 && qAbs(2 * p->y() + 529 - 560) <= 1;
+}
+
 }  // namespace
 
 class ListWindowsTest : public QObject {
@@ -90,11 +114,90 @@ private slots:
         clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         formats::setDateSeparator(QLatin1Char('/'));
     }
+    void frame_data();
+    void frame();
     void criterion_data();
     void criterion();
     void printTitle_data();
     void printTitle();
 };
+
+void ListWindowsTest::frame_data() {
+    QTest::addColumn<QString>("reg");
+    QTest::addColumn<bool>("todo");
+    QTest::newRow("mail search") << "mail" << false;
+    QTest::newRow("deeds search") << "deeds" << false;
+    QTest::newRow("other documents search") << "otherdocs" << false;
+    QTest::newRow("to register") << "deeds" << true;
+    QTest::newRow("to complete") << "otherdocs" << true;
+}
+
+// What every list window shows: its fixed texts, its panels centred, the
+// wait, count and double-click texts in their colours over the black-to-white
+// background, and, once the list is built, the list panel with the focus in
+// the find field, both scroll bars and items 1600 wide, so that a line wider
+// than the list can be scrolled into view to its end.
+void ListWindowsTest::frame() {
+    QFETCH(QString, reg);
+    QFETCH(bool, todo);
+    ListFixture f(registerNamed(reg));
+    Fields record{{nameField(reg), QStringLiteral("12")}};
+    if (todo) record.append({f.reg.todoFlagField, QStringLiteral("S\u00ec")});
+    f.append(record);
+    auto w = listWindow(reg, todo, f.ctx);
+    QCOMPARE(w->size(), QSize(862, 560));
+
+    QList<QPair<const char*, QString>> texts = {
+        {"lblRigo01", QStringLiteral("Immettere una o pi\u00f9 parole consecutive presenti nella scheda in elenco da "
+                                     "cercare e premere il pulsante Trova.")},
+        {"lblRigo02", QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare "
+                                     "di nuovo clic su Trova.")},
+        {"lblRigo03", QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")},
+        {"btnTrova", QStringLiteral("Trova")},
+        {"btnStampa", QStringLiteral("Stampa")},
+        {"btnChiudi", QStringLiteral("Chiudi")}};
+    if (!todo)
+        texts += {{"lblRigo04", QStringLiteral("Immettere nei campi prescelti una o pi\u00f9 parole consecutive "
+                                               "presenti nelle schede da trovare e premere il pulsante Cerca.")},
+                  {"lblRigo05", QStringLiteral("Lasciare in bianco tutti gli altri campi.")},
+                  {"lblRigo06", QStringLiteral("Per ogni ricerca \u00e8 possibile utilizzare uno o pi\u00f9 campi "
+                                               "contemporaneamente.")},
+                  {"lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere...")},
+                  {"btnCerca", QStringLiteral("Cerca")},
+                  {"btnAnnulla", QStringLiteral("Chiudi")}};
+    for (const auto& [name, text] : texts) {
+        QWidget* c = child<QWidget>(w.get(), name);
+        const QString shown =
+            qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : qobject_cast<QPushButton*>(c)->text();
+        QVERIFY2(shown == text, name);
+    }
+
+    const QRgb darkCyan = 0xFF008B8B, crimson = 0xFFDC143C;
+    QVERIFY(centredPanel(child<QWidget>(w.get(), "panContainer")));
+    if (!todo) {
+        QVERIFY(centredPanel(child<QWidget>(w.get(), "panAvvio")));
+        QVERIFY(showsColour(child<QWidget>(w.get(), "lblAttendere"), darkCyan));
+    }
+    showAndActivate(w.get());
+    const QImage window = w->grab().toImage();
+    QVERIFY(qGray(window.pixel(3, 3)) < 16);                     // black at the top
+    QVERIFY(qGray(window.pixel(3, window.height() - 4)) > 240);  // white at the bottom
+    QVERIFY(qGray(window.pixel(window.width() - 4, 3)) < 16);
+
+    if (!todo) QTest::mouseClick(child<QPushButton>(w.get(), "btnCerca"), Qt::LeftButton);
+    if (!todo) QVERIFY(child<QWidget>(w.get(), "panAvvio")->isHidden());
+    QVERIFY(child<QWidget>(w.get(), "panContainer")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), "txtTrova"));
+    QVERIFY(showsColour(child<QWidget>(w.get(), "lblRigo03"), crimson));
+    if (!todo) QVERIFY(showsColour(child<QWidget>(w.get(), "lblTrovate"), darkCyan));
+
+    auto* list = child<QListView>(w.get(), "lstRecords");
+    QCOMPARE(list->model()->rowCount(), 1);
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), 1600);
+    QCOMPARE(f.prompter.count(), 0);
+}
 
 void ListWindowsTest::criterion_data() {
     QTest::addColumn<QString>("reg");
@@ -159,13 +262,7 @@ void ListWindowsTest::printTitle() {
     ListFixture f(registerNamed(reg));
     PdfReportPrinter printer(f.dir.filePath(QStringLiteral("lista.pdf")));
     f.ctx.printer = &printer;
-    std::unique_ptr<QWidget> w;
-    if (!todo)
-        w = searchWindow(reg, f.ctx);
-    else if (reg == "deeds")
-        w = std::make_unique<TfrmDaRegistrare>(f.ctx);
-    else
-        w = std::make_unique<TfrmDaCompletare>(f.ctx);
+    auto w = listWindow(reg, todo, f.ctx);
     showAndActivate(w.get());
     if (!todo) QTest::mouseClick(child<QPushButton>(w.get(), "btnCerca"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(w.get(), "btnStampa"), Qt::LeftButton);

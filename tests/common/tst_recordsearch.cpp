@@ -62,6 +62,19 @@ void RecordSearchTest::matching_data() {
                                                      << "\u00e0tto notarile" << true;
     QTest::newRow("number inside a longer number") << "12"
                                                    << "112" << true;
+    // Folding reaches both ends of A to Z; the characters just outside them
+    // (@ before A, [ after Z) are no capitals.
+    QTest::newRow("capital Z in the field") << "pizza"
+                                            << "PIZZA" << true;
+    QTest::newRow("capital A in the field") << "abete"
+                                            << "ABETE" << true;
+    QTest::newRow("@ is no capital of `") << "`"
+                                          << "@" << false;
+    QTest::newRow("[ is no capital of {") << "{"
+                                          << "[" << false;
+    // A character that the archive's code page cannot hold is stored as "?",
+    // but typed into a criterion it occurs in no field.
+    QTest::newRow("criterion outside the code page") << QStringLiteral("\u4e2d") << "a?b" << false;
     QTest::newRow("not in field") << "vendita"
                                   << "Contratto di locazione" << false;
 }

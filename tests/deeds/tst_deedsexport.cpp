@@ -8,9 +8,10 @@
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "deeds/TfrmExpAtti.h"
+#include "otherdocs/TfrmExpAltri.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
-#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ class DeedsExportTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void frame();
     void gridColumns_data();
     void gridColumns();
     void exportMatchesGolden();
@@ -78,6 +80,23 @@ void DeedsExportTest::init() {
     m_ctx.programFolder = m_dir->path();
     m_prompter.clear();
     fixtures::appendRecords(m_ctx.path(QStringLiteral("Atti.pro")), deedsRegister(), {leaseDeed(), privateAgreement()});
+}
+
+// The shared frame, and a logo of its own: the deeds register's logo is not
+// the other documents'.
+void DeedsExportTest::frame() {
+    TfrmExpAtti w(m_ctx);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fixtures::checkExportFrame(&w);
+    if (QTest::currentTestFailed()) return;
+    TfrmExpAltri other(m_ctx);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    const QImage logo = w.findChild<QWidget*>(QStringLiteral("imgLogo"))->grab().toImage();
+    const QImage otherLogo = other.findChild<QWidget*>(QStringLiteral("imgLogo"))->grab().toImage();
+    QCOMPARE(logo.size(), otherLogo.size());
+    QVERIFY(logo != otherLogo);
 }
 
 void DeedsExportTest::gridColumns_data() {

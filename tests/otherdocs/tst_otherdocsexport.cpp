@@ -9,9 +9,9 @@
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "otherdocs/TfrmExpAltri.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
-#include "shell/dialogs/ShellDialogs.h"
 
 namespace {
 const QByteArray kCellOpen = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
@@ -21,6 +21,7 @@ class OtherDocsExportTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void frame();
     void gridColumns_data();
     void gridColumns();
     void exportMatchesGolden();
@@ -47,41 +48,51 @@ void OtherDocsExportTest::init() {
     m_prompter.clear();
 }
 
-// Header, width and name of every grid column; the row shows the record's
-// trimmed fields, the flag as stored.
+// The shared frame over an empty archive: its ten design rows.
+void OtherDocsExportTest::frame() {
+    TfrmExpAltri w(m_ctx);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.grid()->rowCount(), 10);
+    fixtures::checkExportFrame(&w);
+}
+
+// Header, width, name and read-only mark of every grid column: fourteen
+// columns are read-only, the other nine accept typing.
 void OtherDocsExportTest::gridColumns_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("width");
-    const QList<std::tuple<const char*, const char*, int>> columns = {
-        {"colNum", "N.", 60},
-        {"colDocumento", "Documento", 300},
-        {"colProtocollo", "Protocollo n.", 160},
-        {"colProduttore", "Produttore", 250},
-        {"colIndirizzoPro", "Indirizzo produttore", 300},
-        {"colDataPro", "Data produzione", 180},
-        {"colDestinatario", "Destinatario", 250},
-        {"colIndirizzoDes", "Indirizzo destinatario", 300},
-        {"colDataDes", "Data ricezione", 180},
-        {"colOggetto", "Oggetto", 350},
-        {"colTipo", "Tipo documento", 250},
-        {"colClassificazione", "Classificazione", 250},
-        {"colFascicolo", "Fascicolo contenitore", 250},
-        {"colFormato", "Formato", 200},
-        {"colPagine", "N. pagine", 180},
-        {"colAllegati", "Allegati", 300},
-        {"colRiferimenti", "Riferimenti", 300},
-        {"colLivello", "Livello di riservatezza", 250},
-        {"colSoftware", "Software di produzione", 250},
-        {"colLuogo", "Luogo conservazione", 250},
-        {"colSoggetti", "Soggetti citati nel documento", 300},
-        {"colNote", "Note", 300},
-        {"colDaCompletare", "Da completare", 120},
+    QTest::addColumn<bool>("readOnly");
+    const QList<std::tuple<const char*, const char*, int, bool>> columns = {
+        {"colNum", "N.", 60, true},
+        {"colDocumento", "Documento", 300, true},
+        {"colProtocollo", "Protocollo n.", 160, true},
+        {"colProduttore", "Produttore", 250, true},
+        {"colIndirizzoPro", "Indirizzo produttore", 300, true},
+        {"colDataPro", "Data produzione", 180, false},
+        {"colDestinatario", "Destinatario", 250, false},
+        {"colIndirizzoDes", "Indirizzo destinatario", 300, true},
+        {"colDataDes", "Data ricezione", 180, true},
+        {"colOggetto", "Oggetto", 350, true},
+        {"colTipo", "Tipo documento", 250, true},
+        {"colClassificazione", "Classificazione", 250, false},
+        {"colFascicolo", "Fascicolo contenitore", 250, false},
+        {"colFormato", "Formato", 200, true},
+        {"colPagine", "N. pagine", 180, true},
+        {"colAllegati", "Allegati", 300, false},
+        {"colRiferimenti", "Riferimenti", 300, true},
+        {"colLivello", "Livello di riservatezza", 250, true},
+        {"colSoftware", "Software di produzione", 250, true},
+        {"colLuogo", "Luogo conservazione", 250, false},
+        {"colSoggetti", "Soggetti citati nel documento", 300, false},
+        {"colNote", "Note", 300, false},
+        {"colDaCompletare", "Da completare", 120, false},
     };
     for (int c = 0; c < columns.size(); ++c) {
-        const auto& [name, header, width] = columns[c];
-        QTest::newRow(name) << c << QString::fromLatin1(name) << QString::fromLatin1(header) << width;
+        const auto& [name, header, width, readOnly] = columns[c];
+        QTest::newRow(name) << c << QString::fromLatin1(name) << QString::fromLatin1(header) << width << readOnly;
     }
 }
 
@@ -90,6 +101,7 @@ void OtherDocsExportTest::gridColumns() {
     QFETCH(QString, name);
     QFETCH(QString, header);
     QFETCH(int, width);
+    QFETCH(bool, readOnly);
     TfrmExpAltri w(m_ctx);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -98,6 +110,7 @@ void OtherDocsExportTest::gridColumns() {
     QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
     QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
     QCOMPARE(w.findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
+    QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
 }
 
 void OtherDocsExportTest::exportMatchesGolden() {

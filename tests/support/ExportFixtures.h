@@ -1,8 +1,11 @@
 #pragma once
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 #include "common/RegisterDescription.h"
@@ -36,6 +39,55 @@ inline QByteArray readFile(const QString& path) {
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The share of the rectangle `r` of `image` drawn in something other than
+// white: a picture standing on the white strip of an export window.
+inline double drawnShare(const QImage& image, const QRect& r) {
+    int drawn = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 235) ++drawn;
+    return double(drawn) / (r.width() * r.height());
+}
+
+// The frame every export window shares, as it stands on the screen once
+// shown: 862 x 560 on the light-grey background 0xFFEEEDED, the panel of
+// 837 x 533 centred, the grid of 821 x 409 with rows 21 high on alternating
+// backgrounds, the status line's first text, and on the white strip at the
+// top the register's logo, the pointing hand and the three pictures, each
+// drawn over a good part of its square.
+inline void checkExportFrame(QWidget* w) {
+    QCOMPARE(w->size(), QSize(862, 560));
+    QCOMPARE(w->grab().toImage().pixel(3, 3) & 0xFFFFFF, QRgb(0xEEEDED));
+    auto* panel = w->findChild<QWidget*>(QStringLiteral("panContainer"));
+    QVERIFY(panel);
+    QCOMPARE(panel->size(), QSize(837, 533));
+    QVERIFY(qAbs(2 * panel->x() + 837 - 862) <= 1 && qAbs(2 * panel->y() + 533 - 560) <= 1);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    QVERIFY(grid);
+    QCOMPARE(grid->size(), QSize(821, 409));
+    QCOMPARE(grid->rowHeight(0), 21);
+    QCOMPARE(grid->rowViewportPosition(1), 21);
+    // Beside the running number: the second row on the alternate background,
+    // the third (or the grid's empty space below two rows) on the plain one.
+    // The first row holds the current cell, drawn in a colour of its own.
+    const QImage rows = grid->viewport()->grab().toImage();
+    const int x = grid->columnViewportPosition(0) + 50;
+    QVERIFY(rows.pixel(x, 21 + 10) != rows.pixel(x, 42 + 10));
+    auto* panInfo = w->findChild<QLabel*>(QStringLiteral("panInfo"));
+    QVERIFY(panInfo);
+    QCOMPARE(panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    auto* strip = w->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+    QVERIFY(strip);
+    QCOMPARE(strip->size(), QSize(821, 65));
+    const QImage top = strip->grab().toImage();
+    QCOMPARE(top.pixel(strip->width() / 2, 2) & 0xFFFFFF, QRgb(0xFFFFFF));
+    for (const char* name : {"imgLogo", "icoHand", "cmdEsporta", "cmdGuida", "cmdEsci"}) {
+        auto* picture = strip->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(picture, name);
+        QVERIFY2(drawnShare(top, picture->geometry()) > 0.1, name);
+    }
 }
 
 }  // namespace fixtures
