@@ -120,11 +120,62 @@ void LauncherTest::design() {
         auto* l = r.launcher->findChild<QLabel*>(QLatin1String(name));
         QVERIFY2(l && !l->pixmap().isNull(), name);
     }
+    // Top row: about icon in the left corner, logotype in the centre, help
+    // icon in the right corner, all above the subtitle strip.
+    auto at = [&](const char* name) {
+        QWidget* w = pan->findChild<QWidget*>(QLatin1String(name));
+        if (!w) qFatal("component %s missing", name);
+        return w->geometry();
+    };
+    const QRect titolo = at("imgTitolo"), sottotitolo = at("imgSottotitolo");
+    QVERIFY(qAbs(titolo.center().x() - pan->rect().center().x()) <= 1);
+    QVERIFY(qAbs(sottotitolo.center().x() - pan->rect().center().x()) <= 1);
+    QVERIFY(sottotitolo.top() >= titolo.bottom());
+    const int quarter = pan->width() / 4;
+    QVERIFY(at("imgInfo").center().x() < quarter && at("imgInfo").right() < titolo.left());
+    QVERIFY(at("imgGuida").center().x() > 3 * quarter && at("imgGuida").left() > titolo.right());
+    for (const char* top : {"imgInfo", "imgGuida"}) QVERIFY2(at(top).bottom() < sottotitolo.top(), top);
+    // Bottom corners, below the web-site strip: credits at the left, exit at the right.
+    QVERIFY(at("imgCopyright").center().x() < quarter);
+    QVERIFY(at("imgEsci").center().x() > 3 * quarter);
+    for (const char* bottom : {"imgCopyright", "imgEsci"}) QVERIFY2(at(bottom).top() > sito.top(), bottom);
+    // The three app columns, left to right mail, deeds, other documents:
+    // each the app picture, its name button below it and its description
+    // below that, on one vertical axis, between the subtitle and the strip.
+    const char* columns[][3] = {{"imgPosta", "btnPosta", "infPosta"},
+                                {"imgAtti", "btnAtti", "infAtti"},
+                                {"imgAltri", "btnAltri", "infAltri"}};
+    int previousAxis = -1;
+    for (const auto& column : columns) {
+        const QRect img = at(column[0]), btn = at(column[1]), inf = at(column[2]);
+        QVERIFY2(img.top() >= sottotitolo.bottom() && btn.top() >= img.bottom() && inf.top() >= btn.bottom() &&
+                     inf.bottom() <= sito.top(),
+                 column[0]);
+        for (const QRect& g : {btn, inf}) QVERIFY2(qAbs(g.center().x() - img.center().x()) <= 1, column[0]);
+        QVERIFY2(img.center().x() > previousAxis, column[0]);
+        previousAxis = img.center().x();
+    }
+    QVERIFY(at("imgPosta").center().x() < quarter && at("imgAltri").center().x() > 3 * quarter);
+    QVERIFY(qAbs(at("imgAtti").center().x() - pan->rect().center().x()) <= 1);
+
     r.launcher->show();
     r.launcher->setWindowState(Qt::WindowNoState);
     r.launcher->resize(1400, 900);
     QTRY_COMPARE(r.launcher->size(), QSize(1400, 900));
     QCOMPARE(pan->geometry().center(), r.launcher->rect().center());
+    // The background beside the panel: a vertical gradient from 0xFF3879BB
+    // at the top to white at the bottom.
+    const QImage back = r.launcher->grab().toImage();
+    auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+    };
+    QVERIFY(pan->geometry().left() > 10);
+    for (int x : {2, 1397}) {
+        QVERIFY2(near(back.pixelColor(x, 0), QColor(0x38, 0x79, 0xBB)), qPrintable(back.pixelColor(x, 0).name()));
+        QVERIFY2(near(back.pixelColor(x, 899), Qt::white), qPrintable(back.pixelColor(x, 899).name()));
+        const QColor middle = back.pixelColor(x, 450);  // half way between the two
+        QVERIFY2(near(middle, QColor((0x38 + 255) / 2, (0x79 + 255) / 2, (0xBB + 255) / 2)), qPrintable(middle.name()));
+    }
 }
 
 void LauncherTest::appPicturesOpenTheirApp_data() {
@@ -159,8 +210,8 @@ void LauncherTest::missingAppDoesNothing() {
 void LauncherTest::webStripOpensTheSite() {
     Run r;
     click(r.picture(QStringLiteral("imgSito")));
-    QCOMPARE(r.fake.opened, QStringList{maker::kWebSite});
-    QVERIFY(maker::kWebSite.startsWith(QLatin1String("https://")));
+    QCOMPARE(r.fake.opened, QStringList{QStringLiteral("https://www.tessarin.example/")});
+    QCOMPARE(r.fake.count(), 1);
 }
 
 void LauncherTest::helpTopic() {
