@@ -5,6 +5,7 @@
 
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
+#include "common/ui/Pictures.h"
 #include "shell/AboutWindows.h"
 #include "shell/Launcher.h"
 #include "shell/core/HelpTopic.h"
@@ -50,6 +51,8 @@ class LauncherTest : public QObject {
     Q_OBJECT
 private slots:
     void design();
+    void nameButtons_data();
+    void nameButtons();
     void appPicturesOpenTheirApp_data();
     void appPicturesOpenTheirApp();
     void missingAppDoesNothing();
@@ -156,6 +159,11 @@ void LauncherTest::design() {
         previousAxis = img.center().x();
     }
     QVERIFY(at("imgPosta").center().x() < quarter && at("imgAltri").center().x() > 3 * quarter);
+    // Each app has a description of its own.
+    const QImage posta = r.picture(QStringLiteral("infPosta"))->grab().toImage();
+    const QImage atti = r.picture(QStringLiteral("infAtti"))->grab().toImage();
+    const QImage altri = r.picture(QStringLiteral("infAltri"))->grab().toImage();
+    QVERIFY(posta != atti && atti != altri && posta != altri);
     QVERIFY(qAbs(at("imgAtti").center().x() - pan->rect().center().x()) <= 1);
 
     r.launcher->show();
@@ -176,6 +184,40 @@ void LauncherTest::design() {
         const QColor middle = back.pixelColor(x, 450);  // half way between the two
         QVERIFY2(near(middle, QColor((0x38 + 255) / 2, (0x79 + 255) / 2, (0xBB + 255) / 2)), qPrintable(middle.name()));
     }
+}
+
+void LauncherTest::nameButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("mail") << "btnPosta" << "CORVAMO";
+    QTest::newRow("deeds") << "btnAtti" << "RERE Z ADIRIRIDU";
+    QTest::newRow("other documents") << "btnAltri" << "DIROR OZIZIZEVE";
+}
+
+// Each name button shows its app's name in capitals: the white letters on
+// the button are those of a name button drawn with that name (in any colour;
+// the window's light grey around the rounded ends is no letter).
+void LauncherTest::nameButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    Run r;
+    PictureButton* b = r.picture(button);
+    const QImage shown = b->grab().toImage();
+    const QImage drawn = pictures::nameButton(name, Qt::black, b->size()).toImage();
+    QCOMPARE(shown.size(), drawn.size());
+    auto letter = [](const QImage& image, int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() == 255 && c.red() > 245 && c.green() > 245 && c.blue() > 245;
+    };
+    int letters = 0, differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            letters += letter(drawn, x, y);
+            differing += letter(drawn, x, y) != letter(shown, x, y);
+        }
+    QVERIFY(letters > 50);
+    QVERIFY2(differing * 20 < letters,
+             qPrintable(QStringLiteral("%1 of %2 letter pixels differ").arg(differing).arg(letters)));
 }
 
 void LauncherTest::appPicturesOpenTheirApp_data() {

@@ -319,11 +319,15 @@ void LoginTest::changeSucceeds() {
     typeText(s.neu(), neu);
     typeText(s.conf(), conf);
     QVERIFY(s.changeOK()->isEnabled());
+    bool openAtMessage = false;  // the message shows over the change window, which closes after it
+    s.fake.onShown = [&](const FakePrompter::Shown&) { openAtMessage = s.change->isVisible(); };
     QTest::mouseClick(s.changeOK(), Qt::LeftButton);
+    s.fake.onShown = nullptr;
 
     QCOMPARE(s.fake.count(), 1);
     QCOMPARE(s.fake.last().kind, FakePrompter::Kind::Notice);
     QCOMPARE(s.fake.last().text, QStringLiteral("Modifica della password completata con successo."));
+    QVERIFY(openAtMessage);
     QCOMPARE(readAll(s.file()), fileBytes(reference::encipher(stored)));
     // The window closed and handed back to an empty login.
     QVERIFY(!s.change->isVisible());
