@@ -24,7 +24,8 @@ QHash<QString, QString> doc(int n, const QString& flag = QStringLiteral("No")) {
     return {{QStringLiteral("Documento"), QStringLiteral("Documento %1").arg(n)},
             {QStringLiteral("Produttore"), QStringLiteral("Produttore %1").arg(n)},
             {QStringLiteral("DataPro"), QStringLiteral("0%1/01/2024").arg(n)},
-            {QStringLiteral("Oggetto"), QStringLiteral("Inizio dell'oggetto %1 ").arg(n) + QString(200, QLatin1Char('x'))},
+            {QStringLiteral("Oggetto"),
+             QStringLiteral("Inizio dell'oggetto %1 ").arg(n) + QString(200, QLatin1Char('x'))},
             {QStringLiteral("DaCompletare"), flag}};
 }
 }  // namespace
