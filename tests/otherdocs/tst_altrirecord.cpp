@@ -24,6 +24,8 @@ QHash<QString, QString> doc(int n, const QString& flag = QStringLiteral("No")) {
     return {{QStringLiteral("Documento"), QStringLiteral("Documento %1").arg(n)},
             {QStringLiteral("Produttore"), QStringLiteral("Produttore %1").arg(n)},
             {QStringLiteral("DataPro"), QStringLiteral("0%1/01/2024").arg(n)},
+            {QStringLiteral("Oggetto"),
+             QStringLiteral("Inizio dell'oggetto %1 ").arg(n) + QString(200, QLatin1Char('x'))},
             {QStringLiteral("DaCompletare"), flag}};
 }
 }  // namespace
@@ -480,8 +482,13 @@ void TestAltriRecord::browse() {
     QCOMPARE(f.edit("txtDocumento")->text(), loaded && !position.isEmpty()
                                                  ? QStringLiteral("Documento %1").arg(position)
                                                  : QStringLiteral("sullo schermo"));
-    if (loaded && !position.isEmpty())
+    if (loaded && !position.isEmpty()) {
         QCOMPARE(f.edit("txtDataPro")->text(), QStringLiteral("0%1/01/2024").arg(position));
+        // A text longer than its edit shows its beginning.
+        QLineEdit* oggetto = f.edit("txtOggetto");
+        QVERIFY(oggetto->text().startsWith(QStringLiteral("Inizio dell'oggetto %1").arg(position)));
+        QCOMPARE(oggetto->cursorPosition(), 0);
+    }
 }
 
 void TestAltriRecord::reopeningShowsBlankRecord() {

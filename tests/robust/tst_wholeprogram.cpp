@@ -53,16 +53,19 @@ void WholeProgramTest::init() {
 
 // "Esci" of the login window ends the program, also after the password-change
 // window was opened and closed; nothing was written but the two archives that
-// start-up creates.
+// start-up creates. The program is started from another working folder, as
+// from a terminal: its files are those beside its executable all the same.
 void WholeProgramTest::loginExitEndsProgram() {
     Installation installed;
     const QString missing = installed.install();
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
     Twins twins;
     XSession x(kShortSessionMs);
     User user(x, twins);
     STEP("display", x.startDisplay());
-    STEP("start", x.startProgram(installed.exe, installed.folder.path()));
+    STEP("start", x.startProgram(installed.exe, elsewhere.path()));
     const QString loginCaption = QStringLiteral(" Tessarin - Accesso al programma");
     QString login = x.waitWindow(loginCaption);
     STEP("login window", !login.isEmpty());
@@ -81,6 +84,7 @@ void WholeProgramTest::loginExitEndsProgram() {
              (QStringList{QStringLiteral("Altri_Documenti.pro"), QStringLiteral("Atti.pro"), QStringLiteral("Corvamo"),
                           QStringLiteral("unins000.dll")}));
     QVERIFY(fileBytes(installed.folder.filePath(QStringLiteral("unins000.dll"))) == installed.passwordBytes);
+    QCOMPARE(filesIn(elsewhere.path()), QStringList());
 }
 
 // Closing the launcher through the window manager's close button ends the

@@ -5,6 +5,7 @@
 
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
+#include "common/ui/Pictures.h"
 #include "shell/AboutWindows.h"
 #include "shell/Launcher.h"
 #include "shell/core/HelpTopic.h"
@@ -86,6 +87,8 @@ class LauncherTest : public QObject {
     Q_OBJECT
 private slots:
     void design();
+    void nameButtons_data();
+    void nameButtons();
     void appPicturesOpenTheirApp_data();
     void appPicturesOpenTheirApp();
     void missingAppDoesNothing();
@@ -158,11 +161,101 @@ void LauncherTest::design() {
         auto* l = r.launcher->findChild<QLabel*>(QLatin1String(name));
         QVERIFY2(l && !l->pixmap().isNull(), name);
     }
+    // Top row: about icon in the left corner, logotype in the centre, help
+    // icon in the right corner, all above the subtitle strip.
+    auto at = [&](const char* name) {
+        QWidget* w = pan->findChild<QWidget*>(QLatin1String(name));
+        if (!w) qFatal("component %s missing", name);
+        return w->geometry();
+    };
+    const QRect titolo = at("imgTitolo"), sottotitolo = at("imgSottotitolo");
+    QVERIFY(qAbs(titolo.center().x() - pan->rect().center().x()) <= 1);
+    QVERIFY(qAbs(sottotitolo.center().x() - pan->rect().center().x()) <= 1);
+    QVERIFY(sottotitolo.top() >= titolo.bottom());
+    const int quarter = pan->width() / 4;
+    QVERIFY(at("imgInfo").center().x() < quarter && at("imgInfo").right() < titolo.left());
+    QVERIFY(at("imgGuida").center().x() > 3 * quarter && at("imgGuida").left() > titolo.right());
+    for (const char* top : {"imgInfo", "imgGuida"}) QVERIFY2(at(top).bottom() < sottotitolo.top(), top);
+    // Bottom corners, below the web-site strip: credits at the left, exit at the right.
+    QVERIFY(at("imgCopyright").center().x() < quarter);
+    QVERIFY(at("imgEsci").center().x() > 3 * quarter);
+    for (const char* bottom : {"imgCopyright", "imgEsci"}) QVERIFY2(at(bottom).top() > sito.top(), bottom);
+    // The three app columns, left to right mail, deeds, other documents:
+    // each the app picture, its name button below it and its description
+    // below that, on one vertical axis, between the subtitle and the strip.
+    const char* columns[][3] = {{"imgPosta", "btnPosta", "infPosta"},
+                                {"imgAtti", "btnAtti", "infAtti"},
+                                {"imgAltri", "btnAltri", "infAltri"}};
+    int previousAxis = -1;
+    for (const auto& column : columns) {
+        const QRect img = at(column[0]), btn = at(column[1]), inf = at(column[2]);
+        QVERIFY2(img.top() >= sottotitolo.bottom() && btn.top() >= img.bottom() && inf.top() >= btn.bottom() &&
+                     inf.bottom() <= sito.top(),
+                 column[0]);
+        for (const QRect& g : {btn, inf}) QVERIFY2(qAbs(g.center().x() - img.center().x()) <= 1, column[0]);
+        QVERIFY2(img.center().x() > previousAxis, column[0]);
+        previousAxis = img.center().x();
+    }
+    QVERIFY(at("imgPosta").center().x() < quarter && at("imgAltri").center().x() > 3 * quarter);
+    // Each app has a description of its own.
+    const QImage posta = r.picture(QStringLiteral("infPosta"))->grab().toImage();
+    const QImage atti = r.picture(QStringLiteral("infAtti"))->grab().toImage();
+    const QImage altri = r.picture(QStringLiteral("infAltri"))->grab().toImage();
+    QVERIFY(posta != atti && atti != altri && posta != altri);
+    QVERIFY(qAbs(at("imgAtti").center().x() - pan->rect().center().x()) <= 1);
+
     r.launcher->show();
     r.launcher->setWindowState(Qt::WindowNoState);
     r.launcher->resize(1400, 900);
     QTRY_COMPARE(r.launcher->size(), QSize(1400, 900));
     QCOMPARE(pan->geometry().center(), r.launcher->rect().center());
+    // The background beside the panel: a vertical gradient from 0xFF3879BB
+    // at the top to white at the bottom.
+    const QImage back = r.launcher->grab().toImage();
+    auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+    };
+    QVERIFY(pan->geometry().left() > 10);
+    for (int x : {2, 1397}) {
+        QVERIFY2(near(back.pixelColor(x, 0), QColor(0x38, 0x79, 0xBB)), qPrintable(back.pixelColor(x, 0).name()));
+        QVERIFY2(near(back.pixelColor(x, 899), Qt::white), qPrintable(back.pixelColor(x, 899).name()));
+        const QColor middle = back.pixelColor(x, 450);  // half way between the two
+        QVERIFY2(near(middle, QColor((0x38 + 255) / 2, (0x79 + 255) / 2, (0xBB + 255) / 2)), qPrintable(middle.name()));
+    }
+}
+
+void LauncherTest::nameButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("mail") << "btnPosta" << "CORVAMO";
+    QTest::newRow("deeds") << "btnAtti" << "RERE Z ADIRIRIDU";
+    QTest::newRow("other documents") << "btnAltri" << "DIROR OZIZIZEVE";
+}
+
+// Each name button shows its app's name in capitals: the white letters on
+// the button are those of a name button drawn with that name (in any colour;
+// the window's light grey around the rounded ends is no letter).
+void LauncherTest::nameButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    Run r;
+    PictureButton* b = r.picture(button);
+    const QImage shown = b->grab().toImage();
+    const QImage drawn = pictures::nameButton(name, Qt::black, b->size()).toImage();
+    QCOMPARE(shown.size(), drawn.size());
+    auto letter = [](const QImage& image, int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() == 255 && c.red() > 245 && c.green() > 245 && c.blue() > 245;
+    };
+    int letters = 0, differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            letters += letter(drawn, x, y);
+            differing += letter(drawn, x, y) != letter(shown, x, y);
+        }
+    QVERIFY(letters > 50);
+    QVERIFY2(differing * 20 < letters,
+             qPrintable(QStringLiteral("%1 of %2 letter pixels differ").arg(differing).arg(letters)));
 }
 
 void LauncherTest::appPicturesOpenTheirApp_data() {
@@ -197,8 +290,8 @@ void LauncherTest::missingAppDoesNothing() {
 void LauncherTest::webStripOpensTheSite() {
     Run r;
     click(r.picture(QStringLiteral("imgSito")));
-    QCOMPARE(r.fake.opened, QStringList{maker::kWebSite});
-    QVERIFY(maker::kWebSite.startsWith(QLatin1String("https://")));
+    QCOMPARE(r.fake.opened, QStringList{QStringLiteral("https://www.tessarin.example/")});
+    QCOMPARE(r.fake.count(), 1);
 }
 
 void LauncherTest::helpTopic() {

@@ -101,6 +101,7 @@ private slots:
     void changeRefused_data();
     void changeRefused();
     void changeEnterCycleAndGlow();
+    void changeOkEnabling_data();
     void changeOkEnabling();
     void closingChangeReturnsToLogin();
 };
@@ -115,10 +116,30 @@ void LoginTest::designTexts() {
     QCOMPARE(text(s.login, "lblRigo03"), QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
     QCOMPARE(text(s.login, "lblRigo04"), QStringLiteral("usare la password \"brimscorefolds\" (senza le virgolette)."));
     QCOMPARE(text(s.login, "lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
-    QCOMPARE(s.in<QLabel>(s.login, "lblRigo04")->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
+    // The first-access notice in crimson Verdana 12, the prompt in Verdana 12.
+    for (const char* notice : {"lblRigo03", "lblRigo04"})
+        QCOMPARE(s.in<QLabel>(s.login, notice)->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
+    for (const char* line : {"lblRigo01", "lblRigo02", "lblRigo03", "lblRigo04", "lblRigo05"})
+        QCOMPARE(s.in<QLabel>(s.login, line)->font().family(), QStringLiteral("Verdana"));
+    for (const char* line : {"lblRigo03", "lblRigo04", "lblRigo05"})
+        QCOMPARE(s.in<QLabel>(s.login, line)->font().pointSize(), 12);
     QCOMPARE(s.txtPassword()->echoMode(), QLineEdit::Password);
     QCOMPARE(s.txtPassword()->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(s.txtPassword()->font().pointSize(), 14);
     QVERIFY(s.txtPassword()->font().bold());
+    QCOMPARE(s.old()->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(s.old()->font().pointSize(), 14);
+    QVERIFY(s.old()->font().bold());
+    // Tab order: the password, OK, Esci, Cambia Password; in the change
+    // window the old, the new password and the confirmation come first.
+    auto tabOrder = [](QWidget* from, int n) {
+        QStringList order{from->objectName()};
+        for (QWidget* w = from->nextInFocusChain(); w != from && order.size() < n; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+        return order;
+    };
+    QCOMPARE(tabOrder(s.txtPassword(), 4), (QStringList{"txtPassword", "cmdOK", "cmdEsci", "btnCambiaPassword"}));
+    QCOMPARE(tabOrder(s.old(), 3), (QStringList{"txtPasswordOld", "txtPasswordNew", "txtConferma"}));
     QCOMPARE(s.in<QPushButton>(s.login, "cmdEsci")->text(), QStringLiteral("Esci"));
     QCOMPARE(s.in<QPushButton>(s.login, "btnCambiaPassword")->text(), QStringLiteral("Cambia Password"));
     QVERIFY(!s.in<QWidget>(s.login, "effPassword")->isVisible());
@@ -334,11 +355,15 @@ void LoginTest::changeSucceeds() {
     typeText(s.neu(), neu);
     typeText(s.conf(), conf);
     QVERIFY(s.changeOK()->isEnabled());
+    bool openAtMessage = false;  // the message shows over the change window, which closes after it
+    s.fake.onShown = [&](const FakePrompter::Shown&) { openAtMessage = s.change->isVisible(); };
     QTest::mouseClick(s.changeOK(), Qt::LeftButton);
+    s.fake.onShown = nullptr;
 
     QCOMPARE(s.fake.count(), 1);
     QCOMPARE(s.fake.last().kind, FakePrompter::Kind::Notice);
     QCOMPARE(s.fake.last().text, QStringLiteral("Modifica della password completata con successo."));
+    QVERIFY(openAtMessage);
     QCOMPARE(readAll(s.file()), fileBytes(reference::encipher(stored)));
     // The window closed and handed back to an empty login.
     QVERIFY(!s.change->isVisible());
@@ -438,18 +463,30 @@ void LoginTest::changeEnterCycleAndGlow() {
     for (QLineEdit* e : {s.old(), s.neu(), s.conf()}) QCOMPARE(e->text(), QString());
 }
 
+// OK is enabled only while all three fields hold more than blanks: each
+// field in turn is the one left empty, then blank, then filled.
+void LoginTest::changeOkEnabling_data() {
+    QTest::addColumn<int>("field");
+    QTest::newRow("old password") << 0;
+    QTest::newRow("new password") << 1;
+    QTest::newRow("confirmation") << 2;
+}
+
 void LoginTest::changeOkEnabling() {
+    QFETCH(int, field);
     Shell s;
     QVERIFY(s.openChange());
-    typeText(s.old(), QStringLiteral("a"));
-    typeText(s.neu(), QStringLiteral("b"));
+    const QList<QLineEdit*> edits = {s.old(), s.neu(), s.conf()};
+    for (int i = 0; i < 3; ++i)
+        if (i != field) typeText(edits[i], QStringLiteral("a"));
     QVERIFY(!s.changeOK()->isEnabled());
-    typeText(s.conf(), QStringLiteral("  "));
+    typeText(edits[field], QStringLiteral("  "));
     QVERIFY(!s.changeOK()->isEnabled());
-    typeText(s.conf(), QStringLiteral("c"));
+    typeText(edits[field], QStringLiteral("c"));
     QVERIFY(s.changeOK()->isEnabled());
-    QTest::keyClick(s.old(), Qt::Key_Backspace);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(edits[field], Qt::Key_Backspace);
     QVERIFY(!s.changeOK()->isEnabled());
+    QCOMPARE(s.fake.count(), 0);
 }
 
 void LoginTest::closingChangeReturnsToLogin() {

@@ -79,6 +79,9 @@ void StartupTest::loginIsTheOnlyVisibleWindow() {
         if (w->isVisible()) visible << w->objectName();
     QCOMPARE(visible, QStringList{QStringLiteral("frmPassword")});
     QCOMPARE(fake.count(), 0);
+    // The login window is a fixed window, shown as it is, not maximised.
+    const Qt::WindowStates state = ctx.windows.window(QStringLiteral("frmPassword"))->windowState();
+    QVERIFY(!(state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)));
 
     for (const QString& name : kInstances) delete ctx.windows.window(name);
 }
