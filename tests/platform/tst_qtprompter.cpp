@@ -261,7 +261,8 @@ void QtPrompterTest::filePickerListsEveryFile() {
         QVERIFY(types);
         for (int i = 0; i < types->count(); ++i) filtersSeen << types->itemText(i);
         // The folder is read in the background: wait until it is all listed.
-        QTest::qWaitFor([&] { return listed(picker) == every; }, 20000);
+        // Compared below: a folder never fully listed shows as the missing names.
+        (void)QTest::qWaitFor([&] { return listed(picker) == every; }, 20000);
         listedSeen = listed(picker);
         picker->reject();
     });
