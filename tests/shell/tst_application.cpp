@@ -10,14 +10,20 @@
 
 namespace {
 
-// A widget whose mouse press runs what the test gives it, outside any guard
-// of the program's own.
-class Pressable : public QWidget {
+// An object whose handler of an event of the user's kind runs what the test
+// gives it, outside any guard of the program's own. (A failure thrown
+// through Qt's own mouse handling would leave Qt's bookkeeping of that
+// press unfreed, which the leak check reports.)
+class Handler : public QObject {
 public:
-    std::function<void()> onPress;
+    std::function<void()> onEvent;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { onPress(); }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        onEvent();
+        return true;
+    }
 };
 
 }  // namespace
@@ -46,26 +52,25 @@ void ApplicationTest::escapingFailureIsReported() {
     QFETCH(bool, standard);
     QFETCH(QString, report);
     m_fake.clear();
-    Pressable w;
-    w.resize(200, 100);
-    int presses = 0;
-    w.onPress = [&] {
-        if (++presses > 1) return;
+    Handler h;
+    int handled = 0;
+    h.onEvent = [&] {
+        if (++handled > 1) return;
         if (standard) throw std::runtime_error("Impossibile scrivere il file.");
         throw 42;
     };
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(50, 50));
+    // Delivered from the event loop, as a user's action is.
+    QCoreApplication::postEvent(&h, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&h, QEvent::User);
     QCOMPARE(m_fake.shown.size(), 1);
     QCOMPARE(m_fake.shown.first().kind, FakePrompter::Kind::ErrorReport);
     QCOMPARE(m_fake.shown.first().text, report);
 
-    // Only that action ended: the window is still there and takes the next click.
-    QVERIFY(w.isVisible());
-    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(50, 50));
-    QCOMPARE(presses, 2);
+    // Only that action ended: the next one runs as usual, with no report.
+    QCoreApplication::postEvent(&h, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&h, QEvent::User);
+    QCOMPARE(handled, 2);
     QCOMPARE(m_fake.shown.size(), 1);
 }
 
