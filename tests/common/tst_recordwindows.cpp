@@ -190,6 +190,13 @@ void RecordWindowsTest::longChosenPathIsTold_data() {
     }
     QTest::newRow("mail, digital copy, 250 with accents") << "frmProtocollo" << 0 << accented << false;
     QTest::newRow("deeds, attachment 1, 250 with accents") << "frmAtti" << 1 << accented << false;
+    // The save trims before it cuts: a blank after 250 characters costs nothing.
+    QTest::newRow("mail, digital copy, 250 and a blank") << "frmProtocollo" << 0 << pathOfLength(250) + QLatin1Char(' ')
+                                                         << false;
+    QTest::newRow("other documents, attachment 2, 250 and a blank")
+        << "frmAltri" << 2 << pathOfLength(250) + QLatin1Char(' ') << false;
+    QTest::newRow("deeds, digital copy, 251 and a blank") << "frmAtti" << 0 << pathOfLength(251) + QLatin1Char(' ')
+                                                          << true;
 }
 
 void RecordWindowsTest::longChosenPathIsTold() {
@@ -221,7 +228,7 @@ void RecordWindowsTest::longChosenPathIsTold() {
         });
         QTest::mouseClick(child(w, QStringLiteral("cmdFile")), Qt::LeftButton);
         QVERIFY(driver.ran() && !driver.leftOpen());
-        QCOMPARE(w->text(QStringLiteral("lblFile0%1").arg(slot)), path);
+        QCOMPARE(w->text(QStringLiteral("lblFile0%1").arg(slot)), path.trimmed());
     }
 
     QCOMPARE(shown.size(), told ? 2 : 1);
@@ -231,7 +238,7 @@ void RecordWindowsTest::longChosenPathIsTold() {
         QCOMPARE(shown.at(1).text, expected::kPathLongerThan250);
     }
     QCOMPARE(onScreen, path);
-    QCOMPARE(rig.prompter.opened, QStringList{path});
+    QCOMPARE(rig.prompter.opened, QStringList{path.trimmed()});
     QCOMPARE(rig.prompter.count(), shown.size() + 1);  // and the opener, nothing else
 }
 
