@@ -40,6 +40,17 @@ QString valueFor(int i) {
     return QStringLiteral("  Valore %1 ").arg(i, 2, 10, QLatin1Char('0'));
 }
 
+// Gives every edit of a record window its own value, valueFor(n) for the
+// n-th edit; returns each edit's n by name.
+QHash<QString, int> fillEveryEdit(QWidget* window) {
+    QHash<QString, int> numberOf;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        numberOf.insert(e->objectName(), numberOf.size() + 1);
+        e->setText(valueFor(numberOf.value(e->objectName())));
+    }
+    return numberOf;
+}
+
 // The sheet rows, top to bottom: the label printed and the edits whose values
 // the row shows.
 using Rows = QList<QPair<QString, QStringList>>;
@@ -249,11 +260,7 @@ void RecordPrintTest::printsValuesOnScreen() {
     QFETCH(QString, reg);
     QFETCH(int, rows);
     QFETCH(QString, title);
-    QHash<QString, int> numberOf;
-    for (QLineEdit* e : form(reg)->findChildren<QLineEdit*>()) {
-        numberOf.insert(e->objectName(), numberOf.size() + 1);
-        e->setText(valueFor(numberOf.value(e->objectName())));
-    }
+    const QHash<QString, int> numberOf = fillEveryEdit(form(reg));
     auto w = printWindow(reg, m_ctx);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -301,11 +308,7 @@ void RecordPrintTest::sheetLayout() {
     QFETCH(QString, reg);
     QFETCH(int, rows);
     QFETCH(QString, title);
-    QHash<QString, int> numberOf;
-    for (QLineEdit* e : form(reg)->findChildren<QLineEdit*>()) {
-        numberOf.insert(e->objectName(), numberOf.size() + 1);
-        e->setText(valueFor(numberOf.value(e->objectName())));
-    }
+    const QHash<QString, int> numberOf = fillEveryEdit(form(reg));
     auto w = printWindow(reg, m_ctx);
     w->show();
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);

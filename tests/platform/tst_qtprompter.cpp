@@ -41,6 +41,14 @@ QStringList captions(QMessageBox* box) {
     return out;
 }
 
+// What a message box showed: its title, text, icon and button captions.
+struct BoxSeen {
+    QString title, text;
+    int icon = -1;
+    QStringList buttons;
+    static BoxSeen of(QMessageBox* box) { return {box->windowTitle(), box->text(), int(box->icon()), captions(box)}; }
+};
+
 // The names the open-file dialog lists in the folder it shows.
 QStringList listed(QFileDialog* dialog) {
     auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
@@ -135,26 +143,21 @@ void QtPrompterTest::messageBoxes() {
     for (int pressed = 0; pressed < buttons.size(); ++pressed) {
         QtPrompter prompter;
         ModalDriver driver;
-        QString titleSeen, textSeen;
-        int iconSeen = -1;
-        QStringList buttonsSeen;
+        BoxSeen seen;
         driver.onNext([&](QDialog* d) {
             auto* box = qobject_cast<QMessageBox*>(d);
             QVERIFY(box);
-            titleSeen = box->windowTitle();
-            textSeen = box->text();
-            iconSeen = int(box->icon());
-            buttonsSeen = captions(box);
+            seen = BoxSeen::of(box);
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == buttons.at(pressed)) QTest::mouseClick(b, Qt::LeftButton);
         });
         show(prompter, Shows(what), text);
         QVERIFY(driver.ran());
         QVERIFY2(!driver.leftOpen(), qPrintable(buttons.at(pressed)));
-        QCOMPARE(titleSeen, title);
-        QCOMPARE(textSeen, text);
-        QCOMPARE(iconSeen, icon);
-        QCOMPARE(buttonsSeen, buttons);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, icon);
+        QCOMPARE(seen.buttons, buttons);
     }
 }
 
@@ -175,16 +178,11 @@ void QtPrompterTest::questionAnswers() {
     QFETCH(int, answer);
     QtPrompter prompter;
     ModalDriver driver;
-    QString titleSeen, textSeen;
-    int iconSeen = -1;
-    QStringList buttonsSeen;
+    BoxSeen seen;
     driver.onNext([&](QDialog* d) {
         auto* box = qobject_cast<QMessageBox*>(d);
         QVERIFY(box);
-        titleSeen = box->windowTitle();
-        textSeen = box->text();
-        iconSeen = int(box->icon());
-        buttonsSeen = captions(box);
+        seen = BoxSeen::of(box);
         if (how == QLatin1String("Escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
         } else if (how == QLatin1String("close")) {
@@ -198,10 +196,10 @@ void QtPrompterTest::questionAnswers() {
     const Answer given = prompter.question(text);
     QVERIFY(driver.ran());
     QVERIFY(!driver.leftOpen());
-    QCOMPARE(titleSeen, QStringLiteral(" Conferma"));
-    QCOMPARE(textSeen, text);
-    QCOMPARE(iconSeen, int(QMessageBox::Question));
-    QCOMPARE(buttonsSeen, (QStringList{QStringLiteral("No"), QStringLiteral("S\u00ec")}));
+    QCOMPARE(seen.title, QStringLiteral(" Conferma"));
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.icon, int(QMessageBox::Question));
+    QCOMPARE(seen.buttons, (QStringList{QStringLiteral("No"), QStringLiteral("S\u00ec")}));
     QCOMPARE(int(given), answer);
 }
 
