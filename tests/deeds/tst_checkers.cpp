@@ -10,6 +10,7 @@
 #include "common/ui/AppContext.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmPartitaIva.h"
+#include "support/CaptionWhole.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -105,7 +106,7 @@ void TstCheckers::frames() {
     auto* lblTitolo = w->findChild<QLabel*>("lblTitolo");
     QCOMPARE(lblTitolo->text(), instruction);
     // The instruction shows whole, inside the window.
-    QVERIFY(lblTitolo->sizeHint().width() <= lblTitolo->width());
+    QVERIFY2(captions::cut(lblTitolo).isEmpty(), qPrintable(captions::cut(lblTitolo)));
     QVERIFY(w->rect().contains(lblTitolo->geometry()));
     auto* field = w->findChild<QLineEdit*>(editName);
     QVERIFY(field);
@@ -122,13 +123,7 @@ void TstCheckers::frames() {
     QCOMPARE(chiudi->text(), QStringLiteral("Chiudi"));
     for (QPushButton* b : {controlla, chiudi}) {
         QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
-        QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(),
-                 qPrintable(QStringLiteral("%1 is %2 x %3, its caption needs %4 x %5")
-                                .arg(b->objectName())
-                                .arg(b->width())
-                                .arg(b->height())
-                                .arg(b->sizeHint().width())
-                                .arg(b->sizeHint().height())));
+        QVERIFY2(captions::cut(b).isEmpty(), qPrintable(captions::cut(b)));
         QVERIFY2(w->rect().contains(b->geometry()), qPrintable(b->objectName()));
         QVERIFY2(b->geometry().top() >= field->geometry().bottom(), qPrintable(b->objectName()));
     }
