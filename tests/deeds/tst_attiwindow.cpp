@@ -17,6 +17,7 @@
 #include "common/ui/AppContext.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
+#include "support/CaptionWhole.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
@@ -146,6 +147,9 @@ void TstAttiWindow::frame() {
     QCOMPARE(get<QPushButton>("btnApri")->text(), QStringLiteral("Apri"));
     QCOMPARE(get("btnApri")->geometry(), QRect(888, 595, 78, 26));
     QVERIFY(!get("btnApri")->isEnabled());
+    // The check box and the two buttons show their texts whole.
+    for (const char* name : {"chkDaRegistrare", "btnSfoglia", "btnApri"})
+        QVERIFY2(captions::cut(get(name)).isEmpty(), qPrintable(captions::cut(get(name))));
     for (const char* name : {"txtDataSti", "txtDataReg", "txtDataSca", "txtCopia"}) QVERIFY(edit(name)->isReadOnly());
     for (const char* name :
          {"cmdNuovo",     "cmdDuplica",   "cmdSalva",    "cmdTrova",     "cmdFile",    "cmdStampa",       "cmdPrimo",
@@ -240,10 +244,13 @@ void TstAttiWindow::layout() {
     QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), centred);
     // The caption stands 18 above the edit's left end; that of the notes to their left.
     const QPoint at = name == "txtNote" ? QPoint(28, 533) : geometry.topLeft() - QPoint(0, 18);
-    bool found = false;
+    QLabel* label = nullptr;
     for (QLabel* l : e->parentWidget()->findChildren<QLabel*>())
-        if (l->text() == caption && l->pos() == at) found = true;
-    QVERIFY2(found, qPrintable(caption));
+        if (l->text() == caption && l->pos() == at) label = l;
+    QVERIFY2(label, qPrintable(caption));
+    // ... and shows whole.
+    QVERIFY2(label->isVisibleTo(m_window.get()), qPrintable(caption));
+    QVERIFY2(captions::cut(label).isEmpty(), qPrintable(caption + ": " + captions::cut(label)));
     if (name != "txtCopia") {
         QCOMPARE(e->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(e->font().pointSize(), 12);
@@ -664,6 +671,7 @@ void TstAttiWindow::hints_data() {
     row("btnCancella", "Cancella il percorso del file allegato alla scheda corrente.");
     row("btnSfoglia", "Seleziona il file da allegare alla scheda corrente.");
     row("btnApri disabled", "", QPoint(927, 608));  // the strip beneath it
+    row("btnApri", "Apri il file allegato alla scheda corrente.");  // enabled by a digital copy
     row("shpBody", "", QPoint(20, 100));
     row("caption", "", QPoint(240, 98));  // "Atto o scrittura:" over the body
     row("shpNuovo", "", QPoint(20, 16));
@@ -685,6 +693,10 @@ void TstAttiWindow::hints() {
     QFETCH(QString, hint);
     QWidget* panel = get("panContainer");
     if (at.isNull()) at = get(component)->geometry().center();
+    if (component == "btnApri") {
+        edit("txtCopia")->setText("/tmp/copia atto.pdf");
+        QVERIFY(get("btnApri")->isEnabled());
+    }
     QLabel* info = get<QLabel>("panInfo");
     info->setText("before");
     // The event goes straight to the widget under the point: the offscreen

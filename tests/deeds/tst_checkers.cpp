@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,6 +10,7 @@
 #include "common/ui/AppContext.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmPartitaIva.h"
+#include "support/CaptionWhole.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -104,7 +106,7 @@ void TstCheckers::frames() {
     auto* lblTitolo = w->findChild<QLabel*>("lblTitolo");
     QCOMPARE(lblTitolo->text(), instruction);
     // The instruction shows whole, inside the window.
-    QVERIFY(lblTitolo->sizeHint().width() <= lblTitolo->width());
+    QVERIFY2(captions::cut(lblTitolo).isEmpty(), qPrintable(captions::cut(lblTitolo)));
     QVERIFY(w->rect().contains(lblTitolo->geometry()));
     auto* field = w->findChild<QLineEdit*>(editName);
     QVERIFY(field);
@@ -112,13 +114,44 @@ void TstCheckers::frames() {
     QCOMPARE(field->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(field->font().pointSize(), 20);
     QVERIFY(field->font().bold());
-    QCOMPARE(w->findChild<QPushButton*>("btnControlla")->text(), QStringLiteral("Controlla"));
-    QCOMPARE(w->findChild<QPushButton*>("btnChiudi")->text(), QStringLiteral("Chiudi"));
+    // The two buttons with their captions shown whole, inside the window,
+    // side by side with Controlla first, after the field.
+    auto* controlla = w->findChild<QPushButton*>("btnControlla");
+    auto* chiudi = w->findChild<QPushButton*>("btnChiudi");
+    QVERIFY(controlla && chiudi);
+    QCOMPARE(controlla->text(), QStringLiteral("Controlla"));
+    QCOMPARE(chiudi->text(), QStringLiteral("Chiudi"));
+    for (QPushButton* b : {controlla, chiudi}) {
+        QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        QVERIFY2(captions::cut(b).isEmpty(), qPrintable(captions::cut(b)));
+        QVERIFY2(w->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        QVERIFY2(b->geometry().top() >= field->geometry().bottom(), qPrintable(b->objectName()));
+    }
+    QVERIFY(controlla->geometry().right() < chiudi->geometry().left());
+    QVERIFY(w->rect().contains(field->geometry()));
+    QVERIFY(field->geometry().top() >= lblTitolo->geometry().bottom());
     // Fixed size, no title-bar buttons; the focus starts in the field.
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(w->windowFlags() & Qt::CustomizeWindowHint);
     QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(QApplication::focusWidget(), field);
+    // Tab order: the field, Controlla, Chiudi (read from Controlla both ways:
+    // the VAT-number field swallows Tab with every other non-digit key).
+    controlla->setFocus();
+    QTest::keyClick(controlla, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), field);
+    controlla->setFocus();
+    QTest::keyClick(controlla, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chiudi);
+    // Centred on the screen.
+    const QRect screen = w->screen()->availableGeometry();
+    QVERIFY2(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 2 &&
+                 qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 2,
+             qPrintable(QStringLiteral("window centre %1,%2 screen centre %3,%4")
+                            .arg(w->frameGeometry().center().x())
+                            .arg(w->frameGeometry().center().y())
+                            .arg(screen.center().x())
+                            .arg(screen.center().y())));
 }
 
 void TstCheckers::taxCodeVerdicts_data() {
@@ -452,11 +485,15 @@ void TstCheckers::escapeDoesNotClose() {
 // The opener's way: a new modal checker with the handed-over text, which a
 // wrong length keeps open and a verdict closes.
 void TstCheckers::openShowsHandedTextModally() {
-    QWidget owner;
+    QWidget owner;  // away from the screen's centre
+    owner.setGeometry(10, 10, 200, 100);
+    owner.show();
     QString seen;
-    bool modal = false;
-    whenModal([&](QWidget* w) {
-        modal = w->isModal() && w->parentWidget() == &owner;
+    bool owned = false;
+    QPoint offCentre(-1000, -1000);
+    whenModal([&](QWidget* w) {  // found only while a modal window is up
+        owned = w->parentWidget() == &owner;
+        offCentre = w->frameGeometry().center() - w->screen()->availableGeometry().center();
         auto* field = w->findChild<QLineEdit*>("txtCodFisc");
         seen = field->text();
         QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);  // 15 characters
@@ -465,7 +502,10 @@ void TstCheckers::openShowsHandedTextModally() {
         QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
     });
     TfrmCodFisc::open(m_ctx, &owner, QStringLiteral("RCCMNL83S18D969"));
-    QVERIFY(modal);
+    QVERIFY(owned);
+    // Centred on the screen, not on its owner.
+    QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 off the screen's centre").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(seen, QStringLiteral("RCCMNL83S18D969"));
     QCOMPARE(m_prompter.count(), 2);
     QCOMPARE(m_prompter.shown.at(0).text, kCfLength);

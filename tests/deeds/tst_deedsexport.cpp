@@ -158,6 +158,22 @@ void DeedsExportTest::gridColumns() {
     QCOMPARE(w.findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
     QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
     QCOMPARE(grid->cellText(0, column), firstRow);
+    // Typed into the grid on screen: a column not marked read-only takes the
+    // text, a read-only one keeps its own.
+    auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    view->setFocus();
+    view->scrollTo(grid->index(0, column));
+    view->setCurrentIndex(grid->index(0, column));
+    QTest::keyClicks(view, QStringLiteral("Z"));  // the first key opens the cell's editor
+    QWidget* editor = QApplication::focusWidget();
+    QCOMPARE(editor != view, !readOnly);
+    if (!readOnly) {
+        QTest::keyClicks(editor, QStringLiteral("q"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QTRY_COMPARE(grid->cellText(0, column), readOnly ? firstRow : QStringLiteral("Zq"));
 }
 
 void DeedsExportTest::exportMatchesGolden() {
