@@ -131,9 +131,10 @@ private:
 };
 
 void HelpTopicsTest::topic_data() {
-    QTest::addColumn<QString>("window");  // the window the user has on screen
-    QTest::addColumn<QString>("via");     // the picture that opens the export or summary window, if any
-    QTest::addColumn<QString>("help");    // the help picture
+    QTest::addColumn<QString>("window");   // the window the user has on screen
+    QTest::addColumn<QString>("via");      // the picture that opens the export or summary window, if any
+    QTest::addColumn<QString>("through");  // that window's class
+    QTest::addColumn<QString>("help");     // the help picture
     QTest::addColumn<QString>("title");
     QTest::addColumn<Gist>("gist");
 
@@ -142,6 +143,7 @@ void HelpTopicsTest::topic_data() {
 
     QTest::newRow("launcher")
         << "frmAvvio"
+        << ""
         << ""
         << "imgGuida"
         << "Uno sguardo a Tessarin."
@@ -256,15 +258,18 @@ void HelpTopicsTest::topic_data() {
     // The year window and the mail record window show the same topic.
     QTest::newRow("year window") << "frmMenuProtocollo"
                                  << ""
+                                 << ""
                                  << "imgGuida"
                                  << "Applicazione Corvamo." << mail;
     QTest::newRow("mail record window") << "frmProtocollo"
+                                        << ""
                                         << ""
                                         << "cmdGuida"
                                         << "Applicazione Corvamo." << mail;
 
     QTest::newRow("mail export") << "frmProtocollo"
                                  << "cmdEsporta"
+                                 << "TfrmExpProtocollo"
                                  << "cmdGuida"
                                  << "Esportazione Corvamo in Microsoft Excel."
                                  << Gist{says(QStringList{"esporta\\w*", "archivio dell'anno", "Corvamo",
@@ -273,6 +278,7 @@ void HelpTopicsTest::topic_data() {
                                          exportMakesTheFile(), thenSaveIt()};
     QTest::newRow("summary") << "frmProtocollo"
                              << "cmdRiepilogo"
+                             << "TfrmRiepProtocollo"
                              << "cmdGuida"
                              << "Riepilogo protocollo per intervallo di tempo."
                              << Gist{says(QStringList{"riepilogo", "protocollati", "intervallo di tempo", "anno solare",
@@ -287,6 +293,7 @@ void HelpTopicsTest::topic_data() {
 
     QTest::newRow("deeds record window")
         << "frmAtti"
+        << ""
         << ""
         << "cmdGuida"
         << "Applicazione Rere z Adiriridu."
@@ -311,6 +318,7 @@ void HelpTopicsTest::topic_data() {
            };
     QTest::newRow("deeds export") << "frmAtti"
                                   << "cmdEsporta"
+                                  << "TfrmExpAtti"
                                   << "cmdGuida"
                                   << "Esportazione archivio atti e scritture in Microsoft Excel."
                                   << Gist{says(QStringList{"esporta\\w*", "archivio degli atti", "foglio di lavoro",
@@ -321,6 +329,7 @@ void HelpTopicsTest::topic_data() {
 
     QTest::newRow("other documents record window")
         << "frmAltri"
+        << ""
         << ""
         << "cmdGuida"
         << "Applicazione Diror Ozizizeve."
@@ -362,6 +371,7 @@ void HelpTopicsTest::topic_data() {
     QTest::newRow("other documents export")
         << "frmAltri"
         << "cmdEsporta"
+        << "TfrmExpAltri"
         << "cmdGuida"
         << "Esportazione archivio altri documenti in Microsoft Excel."
         << Gist{says(QStringList{"esporta\\w*", "archivio degli altri documenti", "foglio di lavoro", "Excel", "XLS"} +
@@ -373,6 +383,7 @@ void HelpTopicsTest::topic_data() {
 void HelpTopicsTest::topic() {
     QFETCH(QString, window);
     QFETCH(QString, via);
+    QFETCH(QString, through);
     QFETCH(QString, help);
     QFETCH(QString, title);
     QFETCH(Gist, gist);
@@ -402,9 +413,10 @@ void HelpTopicsTest::topic() {
     } else {
         QWidget* opener = shown->findChild<QWidget*>(via);
         QVERIFY2(opener, qPrintable(via));
-        QString missing;
+        QString missing, opened;
         m_window.onNext([&](QDialog* dialog) {
             caller = dialog;
+            opened = QString::fromLatin1(dialog->metaObject()->className());
             QWidget* picture = dialog->findChild<QWidget*>(help);
             QWidget* esci = dialog->findChild<QWidget*>(QStringLiteral("cmdEsci"));
             if (!picture || !esci) {
@@ -417,6 +429,7 @@ void HelpTopicsTest::topic() {
             click(esci);
         });
         click(opener);
+        QCOMPARE(opened, through);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QVERIFY(m_window.ran());
         QVERIFY(!m_window.leftOpen());
