@@ -2,9 +2,8 @@
 // digital-copy path kept whole on screen and cut only by the save, a chosen
 // path longer than its record field told to the user, the hint line deaf
 // while a modal window is open over it, the load-back of equal list lines
-// filling the window from each record in turn, the help topics of the
-// export and summary windows they open, and where the tool bar's pictures
-// and the fields stand.
+// filling the window from each record in turn, and where the tool bar's
+// pictures and the fields stand.
 #include <QtTest>
 #include <QtWidgets>
 #include <memory>
@@ -94,8 +93,6 @@ private slots:
     void longDigitalCopyPathStaysWhole();
     void longChosenPathIsTold_data();
     void longChosenPathIsTold();
-    void exportHelpTopics_data();
-    void exportHelpTopics();
     void noHintsUnderModalWindow_data();
     void noHintsUnderModalWindow();
     void loadBackFillsFromEachEqualRecord_data();
@@ -240,92 +237,6 @@ void RecordWindowsTest::longChosenPathIsTold() {
     QCOMPARE(onScreen, path);
     QCOMPARE(rig.prompter.opened, QStringList{path.trimmed()});
     QCOMPARE(rig.prompter.count(), shown.size() + 1);  // and the opener, nothing else
-}
-
-// The help topic of each export window and of the date-interval summary,
-// opened with its help picture from the window the record window opens: the
-// title, three paragraphs apart by one empty line, and what each says.
-void RecordWindowsTest::exportHelpTopics_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("opener");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QList<QStringList>>("said");  // words each paragraph holds
-    const QStringList saving = {"salvare", "disco", "nome"};
-    QTest::newRow("mail export") << "frmProtocollo"
-                                 << "cmdEsporta"
-                                 << " Esporta Corvamo in Microsoft Excel"
-                                 << "Esportazione Corvamo in Microsoft Excel."
-                                 << QList<QStringList>{
-                                        {"archivio dell'anno", "corvamo", "microsoft excel", ".xls", "esempio"},
-                                        {"griglia", "icona", ".xls", "s\u00ec"},
-                                        saving};
-    QTest::newRow("summary") << "frmProtocollo"
-                             << "cmdRiepilogo"
-                             << " Riepilogo protocollo per intervallo di tempo"
-                             << "Riepilogo protocollo per intervallo di tempo."
-                             << QList<QStringList>{
-                                    {"riepilogo", "intervallo di tempo", "microsoft excel", ".xls", "esempio"},
-                                    {"data di inizio", "data di fine", "registrazione", "icona", ".xls", "s\u00ec"},
-                                    saving};
-    QTest::newRow("deeds export") << "frmAtti"
-                                  << "cmdEsporta"
-                                  << " Esporta archivio atti e scritture in Microsoft Excel"
-                                  << "Esportazione archivio atti e scritture in Microsoft Excel."
-                                  << QList<QStringList>{{"archivio degli atti", "microsoft excel", ".xls", "esempio"},
-                                                        {"griglia", "icona", ".xls", "s\u00ec"},
-                                                        saving};
-    QTest::newRow("other documents export")
-        << "frmAltri"
-        << "cmdEsporta"
-        << " Esporta archivio altri documenti in Microsoft Excel"
-        << "Esportazione archivio altri documenti in Microsoft Excel."
-        << QList<QStringList>{{"archivio degli altri documenti", "microsoft excel", ".xls", "esempio"},
-                              {"griglia", "icona di excel", ".xls", "s\u00ec"},
-                              saving};
-}
-
-void RecordWindowsTest::exportHelpTopics() {
-    QFETCH(QString, window);
-    QFETCH(QString, opener);
-    QFETCH(QString, caption);
-    QFETCH(QString, title);
-    QFETCH(QList<QStringList>, said);
-    Rig rig;
-    RecordWindow* w = rig.show(window);
-
-    ModalDriver exportDriver, viewerDriver;
-    QString openedCaption, shownTitle, text;
-    QWidget* exportWindow = nullptr;
-    QWidget* viewerOwner = nullptr;
-    exportDriver.onNext([&](QDialog* dialog) {
-        exportWindow = dialog;
-        openedCaption = dialog->windowTitle();
-        viewerDriver.onNext([&](QDialog* viewer) {
-            viewerOwner = viewer->parentWidget();
-            shownTitle = child<QLabel>(viewer, QStringLiteral("lblTitolo"))->text();
-            text = child<QPlainTextEdit>(viewer, QStringLiteral("txtGuida"))->toPlainText();
-            QTest::mouseClick(child(viewer, QStringLiteral("btnChiudi")), Qt::LeftButton);
-        });
-        QTest::mouseClick(child(dialog, QStringLiteral("cmdGuida")), Qt::LeftButton);
-        QTest::mouseClick(child(dialog, QStringLiteral("cmdEsci")), Qt::LeftButton);
-    });
-    QTest::mouseClick(child(w, opener), Qt::LeftButton);
-    QVERIFY(exportDriver.ran() && !exportDriver.leftOpen());
-    QVERIFY(viewerDriver.ran() && !viewerDriver.leftOpen());
-    QCOMPARE(openedCaption, caption);
-    QCOMPARE(viewerOwner, exportWindow);
-    QCOMPARE(shownTitle, title);
-
-    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
-    QCOMPARE(paragraphs.size(), 3);
-    for (int i = 0; i < paragraphs.size(); ++i) {
-        const QString paragraph = paragraphs.at(i);
-        QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')), qPrintable(paragraph));
-        for (const QString& words : said.at(i))
-            QVERIFY2(paragraph.toLower().contains(words), qPrintable(words + QStringLiteral(" | ") + paragraph));
-    }
-    QCOMPARE(rig.prompter.count(), 0);
 }
 
 void RecordWindowsTest::noHintsUnderModalWindow_data() {

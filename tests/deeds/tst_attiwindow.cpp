@@ -728,27 +728,18 @@ void TstAttiWindow::toolsOpenTheirWindows_data() {
 void TstAttiWindow::toolsOpenTheirWindows() {
     QFETCH(QString, tool);
     QFETCH(QString, window);
-    QString opened, title, memory, help;
+    QString opened, memory;
     bool owned = false;
     whenModal([&](QWidget* modal) {
         opened = QString::fromLatin1(modal->metaObject()->className());
         owned = modal->parentWidget() == m_window.get();
-        if (auto* l = modal->findChild<QLabel*>("lblTitolo")) title = l->text();
         if (auto* l = modal->findChild<QLabel*>("lblMemory")) memory = l->text();
-        if (auto* t = modal->findChild<QWidget*>("txtGuida")) help = t->property("plainText").toString();
         closeModal(modal);
     });
     click(tool);
     QCOMPARE(opened, window);
     QVERIFY(owned);
-    if (window == "TfrmGuida") {
-        QCOMPARE(title, QStringLiteral("Applicazione Rere z Adiriridu."));
-        // Ten paragraphs, one empty line between two, none around them.
-        const QStringList lines = help.split(QRegularExpression("\\r\\n|\\n|\\r|\\x{2029}"));
-        QCOMPARE(lines.size(), 19);
-        for (int i = 0; i < lines.size(); ++i) QCOMPARE(lines.at(i).isEmpty(), i % 2 == 1);
-        QVERIFY(lines.first().startsWith(QStringLiteral("Rere z Adiriridu")));
-    }
+    // The help topic shown is read with the other topics (shell/dialogs/tst_helptopics).
     if (window == "TfrmAllegaCartella" || window == "TfrmTrovaAtti") QCOMPARE(memory, QStringLiteral("atti"));
 }
 

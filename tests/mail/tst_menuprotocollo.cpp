@@ -19,7 +19,6 @@ private slots:
     void returnFocusesApriWithoutOpening();
     void closingReturnsToLauncher();
     void exitPictureReturnsToLauncher();
-    void helpTopicSharedWithRecordWindow();
 };
 
 const QString kWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
@@ -155,55 +154,6 @@ void MenuProtocolloTest::exitPictureReturnsToLauncher() {
     QVERIFY(!rig.year->isVisible());
     QVERIFY(rig.launcher.isVisible());
     QVERIFY(!rig.record->isVisible());
-    QCOMPARE(rig.prompter.count(), 0);
-}
-
-// Reads the help viewer that a click opens and closes it with "Chiudi".
-static QString helpShownBy(QWidget* picture) {
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* viewer = QApplication::activeModalWidget();
-        QVERIFY(viewer);
-        shown = viewer->findChild<QLabel*>("lblTitolo")->text() + QLatin1Char('|') +
-                viewer->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-        QTest::mouseClick(viewer->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
-    });
-    QTest::mouseClick(picture, Qt::LeftButton);
-    return shown;
-}
-
-// The mail register's topic: its title and eight paragraphs, one empty line
-// apart, each saying its part in this order; the record window shows the
-// same topic.
-void MenuProtocolloTest::helpTopicSharedWithRecordWindow() {
-    MailRig rig;
-    rig.year->show();
-    const QString fromYear = helpShownBy(rig.yr("imgGuida"));
-    QVERIFY(fromYear.startsWith(QStringLiteral("Applicazione Corvamo.|")));
-    const QStringList paragraphs = fromYear.section(QLatin1Char('|'), 1).split(QStringLiteral("\n\n"));
-    const QList<QStringList> said = {
-        {"in entrata", "in uscita", "documenti interni", "anno solare", "aziende", "studi professionali", "privato",
-         "apri", "anno in corso", "anni passati"},
-        {"nuovo", "numero di protocollo", "data di registrazione", "progressiva", "gi\u00e0 presenti in archivio",
-         "da 1", "lettera n", "casella", "anno solare dopo il numero"},
-        {"salva", "modificata", "ricerca", "frecce"},
-        {"tipologia di posta", "ufficio", "operatore", "categoria", "collocazione", "oggetto", "spedizione",
-         "ricezione", "formato", "pagine", "riferimenti", "note", "mittente", "destinatario", "recapiti",
-         "automaticamente"},
-        {"copia digitale", "apri", "allega file", "tre"},
-        {"riepilogo", "griglia", "intervallo di tempo", "microsoft excel"},
-        {"ricerca", "filtri", "operatore", "categoria"},
-        {"stampata", "esportato", "excel"},
-    };
-    QCOMPARE(paragraphs.size(), said.size());
-    for (int i = 0; i < said.size(); ++i) {
-        const QString paragraph = paragraphs.at(i).toLower();
-        QVERIFY2(!paragraph.trimmed().isEmpty() && !paragraph.contains(QLatin1Char('\n')), qPrintable(paragraph));
-        for (const QString& words : said.at(i))
-            QVERIFY2(paragraph.contains(words), qPrintable(QString::number(i + 1) + ": " + words));
-    }
-    rig.openYear("2024");
-    QCOMPARE(helpShownBy(rig.rec("cmdGuida")), fromYear);
     QCOMPARE(rig.prompter.count(), 0);
 }
 

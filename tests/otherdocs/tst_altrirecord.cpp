@@ -34,7 +34,6 @@ class TestAltriRecord : public QObject {
     Q_OBJECT
 private slots:
     void windowCaptionFieldsAndCaptions();
-    void helpTopic();
     void toolButtonsOpenTheirDialogs_data();
     void toolButtonsOpenTheirDialogs();
     void firstSaveIntoEmptyArchive();
@@ -102,50 +101,6 @@ void TestAltriRecord::windowCaptionFieldsAndCaptions() {
     for (const char* hidden : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
         QVERIFY(!f.get(hidden)->isVisible());
     QCOMPARE(QApplication::focusWidget(), f.get("txtDocumento"));  // a new record starts in the document name
-}
-
-void TestAltriRecord::helpTopic() {
-    AltriWindowFixture f;
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        QWidget* viewer = QApplication::activeModalWidget();
-        if (!viewer) return;
-        title = viewer->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
-        text = viewer->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"))->toPlainText();
-        QTest::mouseClick(viewer->findChild<QAbstractButton*>(QStringLiteral("btnChiudi")), Qt::LeftButton);
-    });
-    f.click("cmdGuida");
-    QCOMPARE(title, QStringLiteral("Applicazione Diror Ozizizeve."));
-    const QStringList paragraphs = text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
-    QCOMPARE(paragraphs.size(), 10);
-    // The second paragraph names every field, from the document to the notes, in record order.
-    const QStringList fields = {"nome del documento",
-                                "protocollo",
-                                "produttore",
-                                "indirizzo del produttore",
-                                "data di produzione",
-                                "destinatario",
-                                "indirizzo del destinatario",
-                                "data di ricezione",
-                                "oggetto",
-                                "tipo di documento",
-                                "classificazione",
-                                "fascicolo",
-                                "formato",
-                                "pagine",
-                                "allegati",
-                                "riferimenti",
-                                "riservatezza",
-                                "software",
-                                "luogo di conservazione",
-                                "soggetti citati",
-                                "note"};
-    int at = 0;
-    for (const QString& field : fields) {
-        const int found = paragraphs.at(1).indexOf(field, at);
-        QVERIFY2(found >= 0, qPrintable(field));
-        at = found + field.size();
-    }
 }
 
 void TestAltriRecord::toolButtonsOpenTheirDialogs_data() {

@@ -96,8 +96,6 @@ private slots:
     void endsTheProgram();
     void webStripOpensTheSite();
     void helpTopic();
-    void launcherTopicOutline_data();
-    void launcherTopicOutline();
     void helpViewerLink();
     void joinParagraphs();
     void aboutWindowMailLink();
@@ -294,91 +292,24 @@ void LauncherTest::webStripOpensTheSite() {
     QCOMPARE(r.fake.count(), 1);
 }
 
+// The help viewer over the launcher, which stays visible beneath it; the
+// topic it shows is read with the other topics (shell/dialogs/tst_helptopics).
 void LauncherTest::helpTopic() {
     Run r;
     r.launcher->show();
     ModalDriver driver;
-    QString title, text, caption;
-    QWidget* owner = nullptr;
+    QString caption;
+    bool launcherVisible = false;
     driver.onNext([&](QDialog* d) {
         caption = d->windowTitle();
-        owner = d->parentWidget();
-        title = d->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text();
-        text = d->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"))->toPlainText();
+        launcherVisible = r.launcher->isVisible();
         click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
     });
     click(r.picture(QStringLiteral("imgGuida")));
     QVERIFY(driver.ran() && !driver.leftOpen());
     QCOMPARE(caption, QStringLiteral(" Guida all'utilizzo del software"));
-    QCOMPARE(owner, r.launcher.get());
-    QCOMPARE(title, QStringLiteral("Uno sguardo a Tessarin."));
-    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
-    QCOMPARE(paragraphs.size(), 35);
-    QCOMPARE(paragraphs, help::launcherParagraphs());
-    for (const QString& p : paragraphs) QVERIFY(!p.isEmpty() && !p.contains(QLatin1Char('\n')));
-    QVERIFY(paragraphs[2].contains(QLatin1String("Corvamo")));
-    QVERIFY(paragraphs[10].contains(QLatin1String("Rere z Adiriridu")));
-    QVERIFY(paragraphs[20].contains(QLatin1String("Diror Ozizizeve")));
-    QVERIFY(paragraphs[32].contains(QStringLiteral("\"brimscorefolds\"")));
+    QVERIFY(launcherVisible);
     QVERIFY(r.launcher->isVisible());
-}
-
-void LauncherTest::launcherTopicOutline_data() {
-    QTest::addColumn<int>("paragraph");  // from 1
-    QTest::addColumn<QStringList>("words");
-    const QList<QStringList> outline = {
-        {"cartacei", "tre", "posta", "atti", "altri documenti"},
-        {"archivio documentale", "studi professionali", "famiglie"},
-        {"Corvamo", "annuali", "anno", "Apri"},
-        {"Nuovo", "numero di protocollo", "1", "N", "anno solare"},
-        {"Salva", "Trova"},
-        {"ufficio", "operatore", "categoria", "mittente", "destinatario"},
-        {"copia digitale", "Apri", "Allega file", "tre"},
-        {"riepilogo", "intervallo", "Excel"},
-        {"Trova", "filtri", "operatore", "categoria"},
-        {"stampare", "Excel"},
-        {"Rere z Adiriridu", "scritture private", "contratti"},
-        {"stipula", "registrazione", "scadenza", "firmatari", "cauzione"},
-        {"Nuovo", "Salva", "obbligatori", "nome dell'atto", "data di stipula", "primo firmatario"},
-        {"ricerca", "Salva"},
-        {"copia digitale", "Sfoglia"},
-        {"Duplica", "Salva"},
-        {"Allega file", "atto"},
-        {"Da registrare", "timbro"},
-        {"Trova", "tipologia"},
-        {"stampata", "Excel"},
-        {"Diror Ozizizeve", "fascicolo", "circolari"},
-        {"produttore", "data di produzione", "riservatezza", "software"},
-        {"Nuovo", "Salva", "obbligatori", "nome del documento", "produttore", "data di produzione"},
-        {"ricerca", "Salva"},
-        {"copia digitale", "Sfoglia"},
-        {"Duplica", "atti"},
-        {"Allega file", "documento"},
-        {"Da completare", "matita"},
-        {"Trova", "produttore", "tipologia"},
-        {"stampata", "Excel"},
-        {"Excel", ".XLS", "Open Office", "Libre Office", "Microsoft Office"},
-        {"rete locale", "postazioni"},
-        {"password", "\"brimscorefolds\""},
-        {"USB", "copia di sicurezza"},
-        {"aziende", "professionisti", "privati"},
-    };
-    for (int i = 0; i < outline.size(); ++i) QTest::addRow("%d", i + 1) << i + 1 << outline.at(i);
-}
-
-// The launcher's topic follows its outline paragraph by paragraph: each one
-// tells what its place in the outline says, in whole words.
-void LauncherTest::launcherTopicOutline() {
-    QFETCH(int, paragraph);
-    QFETCH(QStringList, words);
-    const QStringList paragraphs = help::launcherParagraphs();
-    QCOMPARE(paragraphs.size(), 35);
-    const QString text = paragraphs.at(paragraph - 1);
-    for (const QString& w : words) {
-        const QRegularExpression whole(QStringLiteral("(^|\\W)") + QRegularExpression::escape(w) +
-                                       QStringLiteral("($|\\W)"));
-        QVERIFY2(whole.match(text).hasMatch(), qPrintable(w + QStringLiteral(" in: ") + text));
-    }
 }
 
 void LauncherTest::helpViewerLink() {
