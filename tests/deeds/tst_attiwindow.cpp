@@ -17,6 +17,7 @@
 #include "common/ui/AppContext.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
@@ -73,9 +74,7 @@ private slots:
 private:
     template <typename T = QWidget>
     T* get(const QString& name) const {
-        T* w = m_window->findChild<T*>(name);
-        if (!w) qFatal("missing component %s", qPrintable(name));
-        return w;
+        return child<T>(m_window.get(), name);
     }
     QLineEdit* edit(const QString& name) const { return get<QLineEdit>(name); }
     QCheckBox* flag() const { return get<QCheckBox>("chkDaRegistrare"); }

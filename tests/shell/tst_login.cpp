@@ -9,6 +9,7 @@
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
+#include "support/Child.h"
 #include "support/EndsProgram.h"
 #include "support/EnterKeys.h"
 #include "support/ExpectedTexts.h"
@@ -60,9 +61,7 @@ struct Shell {
     }
     template <typename T>
     T* in(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        if (!c) qFatal("component %s missing", name);
-        return c;
+        return child<T>(w, name);
     }
     QLineEdit* txtPassword() { return in<QLineEdit>(login, "txtPassword"); }
     QPushButton* loginOK() { return in<QPushButton>(login, "cmdOK"); }

@@ -12,6 +12,7 @@
 #include "shell/Startup.h"
 #include "shell/dialogs/Attachments.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
 
@@ -29,13 +30,6 @@ public:
 private:
     QStringList m_clicked;
 };
-
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 
 namespace {
@@ -23,13 +24,6 @@ namespace {
 const QRgb kYellow = 0xFFFFFF00;
 const QRgb kAliceBlue = 0xFFF0F8FF;
 const QRgb kSkyBlue = 0xFF87CEEB;
-
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
-}
 
 QString rgb(QRgb c) {
     return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));

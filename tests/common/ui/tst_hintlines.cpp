@@ -19,6 +19,7 @@
 #include "platform/Fonts.h"
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 
@@ -195,13 +196,6 @@ void summaryRows() {
          << Row{"sfoSez01", kClears, QPoint(3, 3)} << Row{"lblCampo001", kClears} << Row{"Label1", kClears}
          << Row{"icoBuste", kKeeps};
     addRows("frmRiepProtocollo", rows);
-}
-
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void TypeSizesTest::pointSizes() {
     QFETCH(bool, bold);
     ListFixture f(registerOf(window));
     auto w = windowNamed(window, f.ctx);
-    QWidget* c = lists::child<QWidget>(w.get(), qPrintable(component));
+    QWidget* c = child<QWidget>(w.get(), component);
     const QFont font = c->font();
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pointSizeF(), qreal(points));
@@ -149,7 +149,7 @@ void TypeSizesTest::textsFitTheirBoxes() {
     QFETCH(QString, component);
     ListFixture f(registerOf(window));
     auto w = windowNamed(window, f.ctx);
-    QWidget* c = lists::child<QWidget>(w.get(), qPrintable(component));
+    QWidget* c = child<QWidget>(w.get(), component);
     const QRect box(c->mapTo(w.get(), QPoint(0, 0)), c->size());
     QVERIFY2(w->rect().contains(box), qPrintable(component));
 
@@ -187,7 +187,7 @@ void TypeSizesTest::listLinesKeepTheirColumns() {
     QFETCH(QString, window);
     ListFixture f(registerOf(window));
     auto w = windowNamed(window, f.ctx);
-    auto* list = lists::child<QListView>(w.get(), "lstRecords");
+    auto* list = child<QListView>(w.get(), "lstRecords");
     QVERIFY(QFontInfo(list->font()).fixedPitch());
     const QFontMetrics metrics(list->font());
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiiiiiiii")),

@@ -7,6 +7,7 @@
 #include "common/ui/PictureButton.h"
 #include "shell/dialogs/Attachments.h"
 #include "shell/dialogs/Dialogs.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
@@ -49,13 +50,6 @@ struct Registers {
             window(name)->findChild<QLabel*>(QLatin1String(l))->setText(values.at(i++));
     }
 };
-
-template <typename T>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("component %s missing", qPrintable(name));
-    return c;
-}
 
 QStringList dialogSlots(QWidget* d) {
     QStringList out;
