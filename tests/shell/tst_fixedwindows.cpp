@@ -18,6 +18,7 @@
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -106,14 +107,11 @@ private:
 };
 
 void FixedWindowsTest::initTestCase() {
-    m_ctx.programFolder = m_dir.path();
-    m_ctx.prompter = &m_prompter;
-    m_ctx.dialogs = &shellDialogs();
-    createWindows(m_ctx);
+    createProgramWindows(m_ctx, m_dir.path(), &m_prompter);
 }
 
 void FixedWindowsTest::cleanupTestCase() {
-    for (const QString& name : m_ctx.windows.creationOrder()) delete window(name);
+    deleteProgramWindows(m_ctx);
 }
 
 void FixedWindowsTest::fixedWindowIgnoresCloseRequest_data() {

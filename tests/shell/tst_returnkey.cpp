@@ -15,6 +15,7 @@
 #include "support/Child.h"
 #include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -91,15 +92,12 @@ void ReturnKeyTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_prompter.clear();
     m_app = std::make_unique<AppContext>();
-    m_app->programFolder = m_dir->path();
-    m_app->prompter = &m_prompter;
-    m_app->dialogs = &shellDialogs();
-    createWindows(*m_app);
+    createProgramWindows(*m_app, m_dir->path(), &m_prompter);
     m_app->windows.window(QStringLiteral("frmPassword"))->hide();
 }
 
 void ReturnKeyTest::cleanup() {
-    for (const QString& name : m_app->windows.creationOrder()) delete m_app->windows.window(name);
+    deleteProgramWindows(*m_app);
     m_app.reset();
     m_dir.reset();
 }

@@ -18,6 +18,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/Child.h"
 #include "support/FakePrompter.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -71,16 +72,13 @@ private:
 
 void FocusLooksTest::initTestCase() {
     fonts::installSubstitutions();
-    m_ctx.programFolder = m_dir.path();
-    m_ctx.prompter = &m_prompter;
-    m_ctx.dialogs = &shellDialogs();
-    createWindows(m_ctx);
+    createProgramWindows(m_ctx, m_dir.path(), &m_prompter);
     QWidget* login = m_ctx.windows.window(QStringLiteral("frmPassword"));
     login->hide();
 }
 
 void FocusLooksTest::cleanupTestCase() {
-    for (const QString& name : m_ctx.windows.creationOrder()) delete m_ctx.windows.window(name);
+    deleteProgramWindows(m_ctx);
 }
 
 // The window shown by itself and active, so that its edits take the focus.

@@ -22,6 +22,7 @@
 #include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -222,14 +223,11 @@ private:
 
 void HintLinesTest::initTestCase() {
     fonts::installSubstitutions();
-    m_ctx.programFolder = m_dir.path();
-    m_ctx.prompter = &m_prompter;
-    m_ctx.dialogs = &shellDialogs();
-    createWindows(m_ctx);
+    createProgramWindows(m_ctx, m_dir.path(), &m_prompter);
 }
 
 void HintLinesTest::cleanupTestCase() {
-    for (const QString& name : m_ctx.windows.creationOrder()) delete m_ctx.windows.window(name);
+    deleteProgramWindows(m_ctx);
 }
 
 // The window shown as its opener shows it; a record window is given room
