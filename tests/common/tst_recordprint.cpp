@@ -23,6 +23,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
+#include "support/Pixels.h"
 
 namespace {
 const RegisterDescription& registerNamed(const QString& name) {
@@ -223,17 +224,14 @@ void RecordPrintTest::design() {
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     const QImage shot = w->grab().toImage();
     auto close = [](QRgb actual, QRgb expected, int tolerance) {
-        return qAbs(qRed(actual) - qRed(expected)) <= tolerance &&
-               qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
-               qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
+        return pixels::near(QColor::fromRgb(actual), QColor::fromRgb(expected), tolerance);
     };
     QVERIFY2(close(shot.pixel(2, 0), 0x7494B3, 3), qPrintable(QColor(shot.pixel(2, 0)).name()));
     QVERIFY2(close(shot.pixel(2, shot.height() - 1), 0xFFFFFF, 3),
              qPrintable(QColor(shot.pixel(2, shot.height() - 1)).name()));
     const QRect titleArea = w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->geometry();
-    int brown = 0;
-    for (int x = titleArea.left(); x <= titleArea.right(); ++x)
-        for (int y = titleArea.top(); y <= titleArea.bottom(); ++y) brown += close(shot.pixel(x, y), 0xA52A2A, 12);
+    const int brown =
+        pixels::count(shot, titleArea, [](const QColor& c) { return pixels::near(c, QColor(0xA5, 0x2A, 0x2A), 12); });
     QVERIFY2(brown > 50, qPrintable(QString::number(brown)));
 
     const Report& sheet = w->repDocumento();

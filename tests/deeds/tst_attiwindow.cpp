@@ -20,6 +20,7 @@
 #include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "support/Pixels.h"
 #include "shell/dialogs/ShellDialogs.h"
 
 namespace {
@@ -167,14 +168,7 @@ void TstAttiWindow::frame() {
     QVERIFY(copia->font().bold());
     copia->setText(QStringLiteral("/MMMM/WWWW/copia.pdf"));
     const QImage drawn = copia->grab().toImage();
-    int darkest = 255 * 3;
-    QColor darkestColour;
-    for (int y = 3; y < drawn.height() - 3; ++y)
-        for (int x = 3; x < drawn.width() / 2; ++x) {
-            const QColor c = drawn.pixelColor(x, y);
-            if (c.red() + c.green() + c.blue() < darkest) darkest = c.red() + c.green() + c.blue(), darkestColour = c;
-        }
-    QCOMPARE(darkestColour, QColor(0x80, 0x80, 0x80));
+    QCOMPARE(pixels::darkest(drawn, QRect(3, 3, drawn.width() / 2 - 3, drawn.height() - 6)), QColor(0x80, 0x80, 0x80));
     copia->clear();
     // The central panel stays centred in the window.
     m_window->setWindowState(Qt::WindowNoState);

@@ -18,6 +18,7 @@
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/Pixels.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -71,12 +72,6 @@ std::unique_ptr<QDialog> shellDialog(const QString& name, AppContext& ctx, QWidg
     if (name == QLatin1String("TfrmInfo")) return std::make_unique<TfrmInfo>(ctx, owner);
     if (name == QLatin1String("TfrmSplash")) return std::make_unique<TfrmSplash>(ctx, owner);
     qFatal("no dialog %s", qPrintable(name));
-}
-
-// Each channel within `tolerance` of the expected colour.
-bool near(const QColor& seen, const QColor& expected, int tolerance) {
-    return qAbs(seen.red() - expected.red()) <= tolerance && qAbs(seen.green() - expected.green()) <= tolerance &&
-           qAbs(seen.blue() - expected.blue()) <= tolerance;
 }
 
 }  // namespace
@@ -325,12 +320,12 @@ void FixedWindowsTest::dialogBackground() {
     const std::unique_ptr<QDialog> d = shellDialog(dialog, m_ctx, &owner);
     const QImage pixels = d->grab().toImage();
     const QColor first = pixels.pixelColor(2, 0), last = pixels.pixelColor(2, pixels.height() - 1);
-    QVERIFY2(near(first, top, 4), qPrintable(first.name()));
-    QVERIFY2(near(last, bottom, 4), qPrintable(last.name()));
+    QVERIFY2(pixels::near(first, top, 4), qPrintable(first.name()));
+    QVERIFY2(pixels::near(last, bottom, 4), qPrintable(last.name()));
     const QColor middle = pixels.pixelColor(2, pixels.height() / 2);
     const QColor halfway((top.red() + bottom.red()) / 2, (top.green() + bottom.green()) / 2,
                          (top.blue() + bottom.blue()) / 2);
-    QVERIFY2(near(middle, halfway, 4), qPrintable(middle.name()));
+    QVERIFY2(pixels::near(middle, halfway, 4), qPrintable(middle.name()));
 }
 
 QTEST_MAIN(FixedWindowsTest)

@@ -17,6 +17,7 @@
 #include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
+#include "support/Pixels.h"
 #include "shell/dialogs/ShellDialogs.h"
 
 namespace {
@@ -409,10 +410,7 @@ void LauncherTest::helpViewerLink() {
 
     // The topic title is drawn in crimson.
     const QImage title = viewer.grab(lblTitolo->geometry()).toImage();
-    bool crimson = false;
-    for (int y = 0; y < title.height() && !crimson; ++y)
-        for (int x = 0; x < title.width() && !crimson; ++x) crimson = title.pixelColor(x, y) == QColor(0xDC, 0x14, 0x3C);
-    QVERIFY(crimson);
+    QVERIFY(pixels::countOf(title, 0xFFDC143C) > 0);
 
     // A long paragraph wraps at the memo's width: no scrolling sideways.
     viewer.setText(help::joinParagraphs(help::launcherParagraphs()));

@@ -10,6 +10,7 @@
 
 #include "common/RegisterDescription.h"
 #include "support/ArchiveRecords.h"
+#include "support/Pixels.h"
 
 // Archives and a stand-in record window for the export, summary and
 // record-sheet tests.
@@ -44,10 +45,7 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 // The share of the rectangle `r` of `image` drawn in something other than
 // white: a picture standing on the white strip of an export window.
 inline double drawnShare(const QImage& image, const QRect& r) {
-    int drawn = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 235) ++drawn;
+    const int drawn = pixels::count(image, r, [](const QColor& c) { return qGray(c.rgb()) < 235; });
     return double(drawn) / (r.width() * r.height());
 }
 

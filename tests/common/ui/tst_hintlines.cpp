@@ -22,6 +22,7 @@
 #include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "support/Pixels.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -298,11 +299,8 @@ void HintLinesTest::statusLine() {
         QCOMPARE(QColor(image.pixel(0, bar.height() / 2)), QColor(Qt::white));
         QCOMPARE(QColor(image.pixel(bar.width() - 1, bar.height() / 2)), QColor(Qt::white));
     }
-    int white = 0;
     const QRect type(info->geometry().topLeft() - bar.topLeft(), info->size());
-    for (int y = type.top(); y <= type.bottom(); ++y)
-        for (int x = type.left(); x <= type.right(); ++x)
-            if (image.rect().contains(x, y) && QColor(image.pixel(x, y)) == QColor(Qt::white)) ++white;
+    const int white = pixels::countOf(image, 0xFFFFFFFF, type);
     QVERIFY2(white > 40, qPrintable(QString::number(white)));
 }
 

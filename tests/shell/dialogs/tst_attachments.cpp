@@ -10,6 +10,7 @@
 #include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
+#include "support/Pixels.h"
 #include "shell/dialogs/ShellDialogs.h"
 
 namespace {
@@ -130,11 +131,7 @@ void AttachmentsTest::design() {
     d.setSlot(2, QStringLiteral("/documenti/verbale.pdf"), QString());
     auto* path = child<QLineEdit>(&d, QStringLiteral("txtFile02"));
     const QImage drawn = path->grab(path->rect().adjusted(4, 4, -4, -4)).toImage();
-    QRgb darkest = qRgb(255, 255, 255);
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            if (qGray(drawn.pixel(x, y)) < qGray(darkest)) darkest = drawn.pixel(x, y) | 0xFF000000u;
-    QCOMPARE(QColor(darkest).name(), QStringLiteral("#808080"));
+    QCOMPARE(pixels::darkest(drawn).name(), QStringLiteral("#808080"));
 }
 
 void AttachmentsTest::opensWithTrimmedSlots() {
