@@ -213,9 +213,7 @@ void LauncherTest::design() {
     // The background beside the panel: a vertical gradient from 0xFF3879BB
     // at the top to white at the bottom.
     const QImage back = r.launcher->grab().toImage();
-    auto near = [](QColor a, QColor b) {
-        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
-    };
+    auto near = [](QColor a, QColor b) { return pixels::near(a, b, 2); };
     QVERIFY(pan->geometry().left() > 10);
     for (int x : {2, 1397}) {
         QVERIFY2(near(back.pixelColor(x, 0), QColor(0x38, 0x79, 0xBB)), qPrintable(back.pixelColor(x, 0).name()));
