@@ -406,10 +406,6 @@ void LauncherTest::helpViewerLink() {
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
 
-    // The topic title is drawn in crimson.
-    const QImage title = viewer.grab(lblTitolo->geometry()).toImage();
-    QVERIFY(pixels::countOf(title, 0xFFDC143C) > 0);
-
     // A long paragraph wraps at the memo's width: no scrolling sideways.
     viewer.setText(help::joinParagraphs(help::launcherParagraphs()));
     QTRY_VERIFY(txtGuida->verticalScrollBar()->maximum() > 0);

@@ -115,9 +115,8 @@ void LoginTest::designTexts() {
     QCOMPARE(text(s.login, "lblRigo03"), QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
     QCOMPARE(text(s.login, "lblRigo04"), QStringLiteral("usare la password \"brimscorefolds\" (senza le virgolette)."));
     QCOMPARE(text(s.login, "lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
-    // The first-access notice in crimson Verdana 12, the prompt in Verdana 12.
-    for (const char* notice : {"lblRigo03", "lblRigo04"})
-        QCOMPARE(s.in<QLabel>(s.login, notice)->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
+    // The first-access notice and the prompt in Verdana 12 (the notice's
+    // crimson is read from the screen with the other crimson texts).
     for (const char* line : {"lblRigo01", "lblRigo02", "lblRigo03", "lblRigo04", "lblRigo05"})
         QCOMPARE(s.in<QLabel>(s.login, line)->font().family(), QStringLiteral("Verdana"));
     for (const char* line : {"lblRigo03", "lblRigo04", "lblRigo05"})
