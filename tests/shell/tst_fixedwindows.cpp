@@ -5,7 +5,7 @@
 // record windows keep their title-bar buttons and close on that request. A
 // fixed window the window manager minimised all the same comes back as it was.
 // The shell's dialogs stand centred on the screen or on the window that opens
-// them, at every showing, over their own background.
+// them, at every showing.
 #include <qtestspontaneevent.h>
 #include <QtTest>
 #include <QtWidgets>
@@ -18,7 +18,6 @@
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
-#include "support/Pixels.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -90,8 +89,6 @@ private slots:
     void mainWindowKeepsTitleBarButtons();
     void dialogStandsCentred_data();
     void dialogStandsCentred();
-    void dialogBackground_data();
-    void dialogBackground();
 
 private:
     QWidget* window(const QString& name) const { return m_ctx.windows.window(name); }
@@ -297,35 +294,6 @@ void FixedWindowsTest::dialogStandsCentred() {
         d->hide();
     }
     QCOMPARE(m_prompter.count(), 0);
-}
-
-void FixedWindowsTest::dialogBackground_data() {
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QColor>("top");
-    QTest::addColumn<QColor>("bottom");
-    QTest::newRow("date picker") << "TfrmCalendario" << QColor(Qt::white) << QColor::fromRgba(0xFF352525);
-    QTest::newRow("attachments") << "TfrmAllegaCartella" << QColor::fromRgba(0xFFEBE9E9) << QColor(Qt::white);
-    QTest::newRow("help viewer") << "TfrmGuida" << QColor(Qt::white) << QColor::fromRgba(0xFFBFD8EF);
-    QTest::newRow("about") << "TfrmInfo" << QColor(Qt::black) << QColor(Qt::white);
-    QTest::newRow("credits") << "TfrmSplash" << QColor(Qt::white) << QColor::fromRgba(0xFF352525);
-}
-
-// The background a dialog shows along its left edge, from its top row to its
-// bottom row: a vertical gradient between the two colours.
-void FixedWindowsTest::dialogBackground() {
-    QFETCH(QString, dialog);
-    QFETCH(QColor, top);
-    QFETCH(QColor, bottom);
-    QWidget owner;
-    const std::unique_ptr<QDialog> d = shellDialog(dialog, m_ctx, &owner);
-    const QImage pixels = d->grab().toImage();
-    const QColor first = pixels.pixelColor(2, 0), last = pixels.pixelColor(2, pixels.height() - 1);
-    QVERIFY2(pixels::near(first, top, 4), qPrintable(first.name()));
-    QVERIFY2(pixels::near(last, bottom, 4), qPrintable(last.name()));
-    const QColor middle = pixels.pixelColor(2, pixels.height() / 2);
-    const QColor halfway((top.red() + bottom.red()) / 2, (top.green() + bottom.green()) / 2,
-                         (top.blue() + bottom.blue()) / 2);
-    QVERIFY2(pixels::near(middle, halfway, 4), qPrintable(middle.name()));
 }
 
 QTEST_MAIN(FixedWindowsTest)

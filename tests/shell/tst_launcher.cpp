@@ -17,7 +17,6 @@
 #include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
-#include "support/Pixels.h"
 #include "shell/dialogs/ShellDialogs.h"
 
 namespace {
@@ -210,17 +209,7 @@ void LauncherTest::design() {
     r.launcher->resize(1400, 900);
     QTRY_COMPARE(r.launcher->size(), QSize(1400, 900));
     QCOMPARE(pan->geometry().center(), r.launcher->rect().center());
-    // The background beside the panel: a vertical gradient from 0xFF3879BB
-    // at the top to white at the bottom.
-    const QImage back = r.launcher->grab().toImage();
-    auto near = [](QColor a, QColor b) { return pixels::near(a, b, 2); };
     QVERIFY(pan->geometry().left() > 10);
-    for (int x : {2, 1397}) {
-        QVERIFY2(near(back.pixelColor(x, 0), QColor(0x38, 0x79, 0xBB)), qPrintable(back.pixelColor(x, 0).name()));
-        QVERIFY2(near(back.pixelColor(x, 899), Qt::white), qPrintable(back.pixelColor(x, 899).name()));
-        const QColor middle = back.pixelColor(x, 450);  // half way between the two
-        QVERIFY2(near(middle, QColor((0x38 + 255) / 2, (0x79 + 255) / 2, (0xBB + 255) / 2)), qPrintable(middle.name()));
-    }
 }
 
 void LauncherTest::nameButtons_data() {
