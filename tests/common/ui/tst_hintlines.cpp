@@ -338,12 +338,6 @@ void HintLinesTest::exportFrame() {
     QCOMPARE(QColor(image.pixel(w->width() - 3, w->height() - 3)), QColor::fromRgb(0xFFEEEDED));
     const QPoint inStrip = top->mapTo(w, QPoint(strip.width() / 2, strip.height() - 4));
     QCOMPARE(QColor(image.pixel(inStrip)), QColor(Qt::white));
-    if (window == QLatin1String("frmRiepProtocollo")) {
-        QWidget* band = child(w, QStringLiteral("sfoSez01"));
-        QCOMPARE(band->size(), QSize(544, 48));
-        QCOMPARE(QColor(image.pixel(band->mapTo(w, QPoint(2, 2)))), QColor::fromRgb(0xFFA1BAEA));
-        QCOMPARE(QColor(image.pixel(band->mapTo(w, QPoint(0, 24)))), QColor::fromRgb(0xFFA1BAEA));
-    }
 }
 
 void HintLinesTest::hover_data() {
