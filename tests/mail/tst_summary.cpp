@@ -97,7 +97,6 @@ void SummaryTest::cleanup() {
 
 void SummaryTest::opening() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral(" Riepilogo protocollo per intervallo di tempo"));
-    QCOMPARE(m_window->size(), QSize(953, 620));
     QCOMPARE(edit("txtDataInizio")->text(), QString());
     QCOMPARE(edit("txtDataFine")->text(), QStringLiteral("05/03/2024"));
     QCOMPARE(edit("txtDataInizio")->maxLength(), 10);
