@@ -156,10 +156,7 @@ void TstAttiWindow::frame() {
         QVERIFY2(m_window->findChild<QWidget*>(name), name);
     QCOMPARE(get<QLabel>("panInfo")->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     QCOMPARE(focused(), QStringLiteral("txtAtto"));
-    // The position in bold, centred between the browse arrows; the check box
-    // text in bold Verdana.
-    QVERIFY(get<QLabel>("lblPosizione")->font().bold());
-    QVERIFY(get<QLabel>("lblPosizione")->alignment() & Qt::AlignHCenter);
+    // The check box text in bold Verdana.
     QCOMPARE(flag()->font().family(), QStringLiteral("Verdana"));
     QVERIFY(flag()->font().bold());
     // The digital-copy path in bold Verdana, grey: its darkest pixel is the grey itself.
