@@ -20,7 +20,6 @@
 #include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
-#include "support/Pixels.h"
 #include "shell/dialogs/ShellDialogs.h"
 
 namespace {
@@ -159,14 +158,11 @@ void TstAttiWindow::frame() {
     // The check box text in bold Verdana.
     QCOMPARE(flag()->font().family(), QStringLiteral("Verdana"));
     QVERIFY(flag()->font().bold());
-    // The digital-copy path in bold Verdana, grey: its darkest pixel is the grey itself.
+    // The digital-copy path in bold Verdana (its grey is read with the other
+    // digital-copy field's look).
     QLineEdit* copia = edit("txtCopia");
     QCOMPARE(copia->font().family(), QStringLiteral("Verdana"));
     QVERIFY(copia->font().bold());
-    copia->setText(QStringLiteral("/MMMM/WWWW/copia.pdf"));
-    const QImage drawn = copia->grab().toImage();
-    QCOMPARE(pixels::darkest(drawn, QRect(3, 3, drawn.width() / 2 - 3, drawn.height() - 6)), QColor(0x80, 0x80, 0x80));
-    copia->clear();
     // The central panel stays centred in the window.
     m_window->setWindowState(Qt::WindowNoState);
     m_window->resize(1400, 900);

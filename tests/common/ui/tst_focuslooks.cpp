@@ -18,6 +18,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/Child.h"
 #include "support/FakePrompter.h"
+#include "support/Pixels.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -245,15 +246,14 @@ void FocusLooksTest::styleBackground() {
         for (const QString& c : colours(rest, fill) + colours(focused, fill))
             QVERIFY2(c != rgb(kAliceBlue) && c != rgb(kYellow), qPrintable(c));
         for (const QString& c : colours(rest, outline)) QVERIFY2(c != rgb(kSkyBlue), qPrintable(c));
-        // Its path is written in grey.
+        // Its path is written in grey: the darkest pixel of its first letters
+        // is the grey itself.
         field->setText(QStringLiteral("/archivio/MMMM.pdf"));
         field->setCursorPosition(0);
         field->clearFocus();
         const Picture path(w, f);
-        int grey = 0;
-        for (int y = f.top() + 2; y < f.bottom() - 1; ++y)
-            for (int x = f.left() + 2; x < f.left() + 160; ++x) grey += path.at(QPoint(x, y)) == 0xFF808080;
-        QVERIFY2(grey > 20, qPrintable(QString::number(grey)));
+        const QRect letters(f.left() + 3, f.top() + 3, 157, f.height() - 6);
+        QCOMPARE(pixels::darkest(path.image, letters.translated(-path.region.topLeft())), QColor(0x80, 0x80, 0x80));
         field->clear();
         return;
     }
