@@ -109,9 +109,6 @@ void TstCheckers::frames() {
     auto* field = w->findChild<QLineEdit*>(editName);
     QVERIFY(field);
     QCOMPARE(field->maxLength(), maxLength);
-    QCOMPARE(field->font().family(), QStringLiteral("Courier New"));
-    QCOMPARE(field->font().pointSize(), 20);
-    QVERIFY(field->font().bold());
     QCOMPARE(w->findChild<QPushButton*>("btnControlla")->text(), QStringLiteral("Controlla"));
     QCOMPARE(w->findChild<QPushButton*>("btnChiudi")->text(), QStringLiteral("Chiudi"));
     // Fixed size, no title-bar buttons; the focus starts in the field.

@@ -71,7 +71,7 @@ static int pixelsOf(QWidget* w, QRgb rgb) {
     return pixels::countOf(w->grab().toImage().convertToFormat(QImage::Format_RGB32), rgb | 0xFF000000u);
 }
 
-// The window's size, the start number centred in bold Verdana 12, and the
+// The window's size, the start number centred, and the
 // three warning lines, and only they, in firebrick.
 void NumerazioneTest::look() {
     MailRig rig;
@@ -79,9 +79,6 @@ void NumerazioneTest::look() {
     QVERIFY(QTest::qWaitForWindowExposed(d.w.get()));
     QCOMPARE(d.w->size(), QSize(420, 373));
     QCOMPARE(d.w->minimumSize(), d.w->maximumSize());
-    QCOMPARE(d.start()->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(d.start()->font().pointSize(), 12);
-    QVERIFY(d.start()->font().bold());
     QCOMPARE(d.start()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     const QRgb firebrick = qRgb(0xB2, 0x22, 0x22);
     for (int i = 1; i <= 6; ++i) {

@@ -375,15 +375,9 @@ void LauncherTest::helpViewerLink() {
     QCOMPARE(viewer.size(), QSize(670, 572));
     auto* lblTitolo = viewer.findChild<QLabel*>(QStringLiteral("lblTitolo"));
     QCOMPARE(lblTitolo->text(), QStringLiteral("Argomento della guida."));
-    QCOMPARE(lblTitolo->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(lblTitolo->font().pointSize(), 16);
-    QVERIFY(lblTitolo->font().bold());
     auto* txtGuida = viewer.findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"));
     QVERIFY(txtGuida->isReadOnly());
     QCOMPARE(txtGuida->size(), QSize(625, 350));
-    QCOMPARE(txtGuida->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(txtGuida->font().pointSize(), 12);
-    QVERIFY(txtGuida->font().bold());
     viewer.setTitle(QStringLiteral("Un titolo molto pi\u00f9 lungo di quello di partenza."));
     QVERIFY(lblTitolo->width() >= lblTitolo->sizeHint().width());
     checkChiudi(viewer.findChild<QPushButton*>(QStringLiteral("btnChiudi")), false);

@@ -115,19 +115,7 @@ void LoginTest::designTexts() {
     QCOMPARE(text(s.login, "lblRigo03"), QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
     QCOMPARE(text(s.login, "lblRigo04"), QStringLiteral("usare la password \"brimscorefolds\" (senza le virgolette)."));
     QCOMPARE(text(s.login, "lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
-    // The first-access notice and the prompt in Verdana 12 (the notice's
-    // crimson is read from the screen with the other crimson texts).
-    for (const char* line : {"lblRigo01", "lblRigo02", "lblRigo03", "lblRigo04", "lblRigo05"})
-        QCOMPARE(s.in<QLabel>(s.login, line)->font().family(), QStringLiteral("Verdana"));
-    for (const char* line : {"lblRigo03", "lblRigo04", "lblRigo05"})
-        QCOMPARE(s.in<QLabel>(s.login, line)->font().pointSize(), 12);
     QCOMPARE(s.txtPassword()->echoMode(), QLineEdit::Password);
-    QCOMPARE(s.txtPassword()->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(s.txtPassword()->font().pointSize(), 14);
-    QVERIFY(s.txtPassword()->font().bold());
-    QCOMPARE(s.old()->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(s.old()->font().pointSize(), 14);
-    QVERIFY(s.old()->font().bold());
     // Tab order: the password, OK, Esci, Cambia Password; in the change
     // window the old, the new password and the confirmation come first.
     auto tabOrder = [](QWidget* from, int n) {

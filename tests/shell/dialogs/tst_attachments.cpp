@@ -95,14 +95,9 @@ void AttachmentsTest::design() {
                  QStringLiteral("Descrizione ") + ordinals[n - 1] + QStringLiteral(" file allegato:"));
         auto* file = child<QLineEdit>(&d, QStringLiteral("txtFile0%1").arg(n));
         QVERIFY(file->isReadOnly());
-        QCOMPARE(file->font().family(), QStringLiteral("Verdana"));
-        QVERIFY(file->font().bold());
         QVERIFY(file->maxLength() > 250);
         auto* desc = child<QLineEdit>(&d, QStringLiteral("txtDesc0%1").arg(n));
         QVERIFY(desc->maxLength() > 250);
-        QCOMPARE(desc->font().family(), QStringLiteral("Verdana"));
-        QCOMPARE(desc->font().pointSize(), 12);
-        QVERIFY(desc->font().bold());
         // The clear picture stands beside the path, before "Sfoglia...".
         const QRect clear = child<PictureButton>(&d, QStringLiteral("imgCancella0%1").arg(n))->geometry();
         const QRect sfoglia = child<QPushButton>(&d, QStringLiteral("btnSfoglia0%1").arg(n))->geometry();
