@@ -161,7 +161,8 @@ void otherDocumentsRows() {
          << Row{"txtDataPro", picker} << Row{"txtDataDes", picker}
          << Row{"chkDaCompletare",
                 "Spunta questa casella per indicare che il documento deve ancora essere completato."};
-    rows << flagWindowRows(QStringLiteral("icoDaCompletare")) << Row{"titDocumento", kClears};
+    rows << flagWindowRows(QStringLiteral("icoDaCompletare")) << Row{"titDocumento", kClears}
+         << Row{"titNote", kClears} << Row{"titCopia", kClears};
     rows << keeping({"txtDocumento", "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDestinatario",
                      "txtIndirizzoDes", "txtOggetto", "txtTipo", "txtClassificazione", "txtFascicolo", "txtFormato",
                      "txtPagine", "txtAllegati", "txtRiferimenti", "txtLivello", "txtSoftware", "txtLuogo",
