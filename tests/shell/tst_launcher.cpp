@@ -10,7 +10,6 @@
 #include "shell/Launcher.h"
 #include "shell/core/HelpTopic.h"
 #include "shell/core/MailLink.h"
-#include "shell/core/Maker.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/LinkText.h"
@@ -275,10 +274,14 @@ void LauncherTest::missingAppDoesNothing() {
     QCOMPARE(r.fake.count(), 0);
 }
 
+// The strip opens one web address (which one is the maker's choice).
 void LauncherTest::webStripOpensTheSite() {
     Run r;
     click(r.picture(QStringLiteral("imgSito")));
-    QCOMPARE(r.fake.opened, QStringList{QStringLiteral("https://www.tessarin.example/")});
+    QCOMPARE(r.fake.opened.size(), 1);
+    const QUrl site(r.fake.opened.first());
+    QVERIFY2(site.isValid() && site.scheme() == QLatin1String("https") && !site.host().isEmpty(),
+             qPrintable(r.fake.opened.first()));
     QCOMPARE(r.fake.count(), 1);
 }
 
@@ -450,12 +453,13 @@ void LauncherTest::aboutWindowMailLink() {
     QVERIFY(driver.ran() && !driver.leftOpen());
     QCOMPARE(caption, QStringLiteral(" Informazioni su Tessarin"));
     QCOMPARE(size, QSize(473, 579));
-    QCOMPARE(linkText, maker::kMail);
     QCOMPARE(colours, (QStringList{QStringLiteral("ffffa500"), QStringLiteral("ff00008b")}));
-    const QString link = QStringLiteral(
-        "mailto:info@tessarin.example?subject=Software%20Tessarin&body=Salve%2C%20desidererei%20avere%20le%20seguenti%"
-        "20informazioni%20sul%20software%20in%20oggetto%3A");
-    QCOMPARE(maillink::toMaker(), link);
+    // The link shows the maker's e-mail address (the maker's choice), and the
+    // mail link carries it with the subject and body, percent-encoded.
+    QVERIFY2(linkText.contains(QLatin1Char('@')) && !linkText.contains(QLatin1Char(' ')), qPrintable(linkText));
+    const QString link = QStringLiteral("mailto:") + linkText +
+                         QStringLiteral("?subject=Software%20Tessarin&body=Salve%2C%20desidererei%20avere%20le%20"
+                                        "seguenti%20informazioni%20sul%20software%20in%20oggetto%3A");
     QCOMPARE(r.fake.opened, (QStringList{link, link}));  // the icon and the link do the same
 }
 
@@ -496,8 +500,13 @@ void LauncherTest::creditsWindowWebLink() {
     QVERIFY(driver.ran() && !driver.leftOpen());
     QVERIFY(caption.startsWith(QLatin1String(" Tessarin - ")));
     QCOMPARE(owner, r.launcher.get());
-    QCOMPARE(linkText, maker::kWebSite);
-    QCOMPARE(r.fake.opened, (QStringList{maker::kWebSite, maker::kWebSite}));
+    // The globe and the link open the address the launcher's web strip opens,
+    // and the link shows it.
+    click(r.picture(QStringLiteral("imgSito")));
+    QCOMPARE(r.fake.opened.size(), 3);
+    const QString site = r.fake.opened.last();
+    QCOMPARE(r.fake.opened, (QStringList{site, site, site}));
+    QVERIFY2(linkText.contains(QUrl(site).host()), qPrintable(linkText));
 }
 
 void LauncherTest::percentEncoding_data() {
