@@ -20,6 +20,7 @@
 #include "platform/Fonts.h"
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -92,11 +93,7 @@ std::unique_ptr<QWidget> listWindow(const QString& reg, bool todo, AppContext& c
 // Whether the widget, as drawn on the screen, shows a pixel of this colour:
 // the strokes of a text written in it are drawn in that colour.
 bool showsColour(QWidget* w, QRgb colour) {
-    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
-    return false;
+    return pixels::countOf(w->grab().toImage().convertToFormat(QImage::Format_RGB32), colour | 0xFF000000u) > 0;
 }
 
 // A panel of 833 x 529 centred in the client area of 862 x 560.

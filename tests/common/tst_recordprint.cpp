@@ -23,6 +23,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
+#include "support/Pixels.h"
 
 namespace {
 const RegisterDescription& registerNamed(const QString& name) {
@@ -223,17 +224,14 @@ void RecordPrintTest::design() {
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     const QImage shot = w->grab().toImage();
     auto close = [](QRgb actual, QRgb expected, int tolerance) {
-        return qAbs(qRed(actual) - qRed(expected)) <= tolerance &&
-               qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
-               qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
+        return pixels::near(QColor::fromRgb(actual), QColor::fromRgb(expected), tolerance);
     };
     QVERIFY2(close(shot.pixel(2, 0), 0x7494B3, 3), qPrintable(QColor(shot.pixel(2, 0)).name()));
     QVERIFY2(close(shot.pixel(2, shot.height() - 1), 0xFFFFFF, 3),
              qPrintable(QColor(shot.pixel(2, shot.height() - 1)).name()));
     const QRect titleArea = w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->geometry();
-    int brown = 0;
-    for (int x = titleArea.left(); x <= titleArea.right(); ++x)
-        for (int y = titleArea.top(); y <= titleArea.bottom(); ++y) brown += close(shot.pixel(x, y), 0xA52A2A, 12);
+    const int brown =
+        pixels::count(shot, titleArea, [](const QColor& c) { return pixels::near(c, QColor(0xA5, 0x2A, 0x2A), 12); });
     QVERIFY2(brown > 50, qPrintable(QString::number(brown)));
 
     const Report& sheet = w->repDocumento();
@@ -327,36 +325,24 @@ void RecordPrintTest::sheetLayout() {
         std::sort(out.begin(), out.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
         return out;
     };
-    auto joined = [](const QList<PdfWord>& line) {
-        QStringList texts;
-        for (const PdfWord& word : line) texts << word.text;
-        return texts.join(QLatin1Char(' '));
-    };
-    auto near = [](double actual, double expected, double tolerance, const QString& what) {
-        const bool ok = qAbs(actual - expected) <= tolerance;
-        if (!ok) qWarning("%s at %.2f pt, expected %.2f pt", qPrintable(what), actual, expected);
-        return ok;
-    };
     // A line of text in Arial of a type size, as wide as the font makes it.
     auto widthAt = [](const QString& text, double points) {
-        QFont arial(QStringLiteral("Arial"));
-        arial.setPixelSize(1000);
-        return QFontMetricsF(arial).horizontalAdvance(text) * points / 1000;
+        return textWidthPt(text, QStringLiteral("Arial"), points);
     };
     auto checkBar = [&](const QList<PdfWord>& line, double topMm, double points, const QString& what) {
         QVERIFY2(!line.isEmpty(), qPrintable(what));
         const double span = line.last().right - line.first().left;
-        QVERIFY(near((line.first().left + line.last().right) / 2, mmToPt(10 + 2 + 185.8 / 2), 0.6, what + " centre"));
-        QVERIFY(near(line.first().middle(), mmToPt(topMm + 2.1), 1.5, what + " middle"));
-        QVERIFY(near(span, widthAt(joined(line), points), 0.03 * span, what + " width"));
+        QVERIFY(nearPt((line.first().left + line.last().right) / 2, mmToPt(10 + 2 + 185.8 / 2), 0.6, what + " centre"));
+        QVERIFY(nearPt(line.first().middle(), mmToPt(topMm + 2.1), 1.5, what + " middle"));
+        QVERIFY(nearPt(span, widthAt(joinedWords(line), points), 0.03 * span, what + " width"));
     };
 
     const QList<PdfWord> titleLine = wordsIn(11, 16.8);
-    QCOMPARE(joined(titleLine), title);
+    QCOMPARE(joinedWords(titleLine), title);
     checkBar(titleLine, 12, 9, QStringLiteral("title"));
     const QList<PdfWord> footerLine = wordsIn(18 + 5.0 * rows, 23.8 + 5.0 * rows);
-    QVERIFY2(joined(footerLine).startsWith(QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore ")),
-             qPrintable(joined(footerLine)));
+    QVERIFY2(joinedWords(footerLine).startsWith(QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore ")),
+             qPrintable(joinedWords(footerLine)));
     checkBar(footerLine, 19 + 5.0 * rows, 8, QStringLiteral("footer"));
 
     const Rows expected = sheetRows(reg);
@@ -368,66 +354,58 @@ void RecordPrintTest::sheetLayout() {
         QStringList values;
         for (const QString& edit : expected[i - 1].second) values << text::trim(valueFor(numberOf.value(edit)));
         const QString shown = values.join(QStringLiteral("  -  N. pagine: "));  // the mail format row
-        QCOMPARE(joined(label), expected[i - 1].first);
-        QCOMPARE(joined(value), shown.simplified());
-        QVERIFY(near(label.first().left, mmToPt(12), 0.6, row + " label"));
-        QVERIFY(near(value.first().left, mmToPt(54), 0.6, row + " value"));
-        QVERIFY(near(label.first().middle(), mmToPt(12.5 + 5.0 * i + 1.75), 1.5, row + " label middle"));
-        QVERIFY(near(value.first().middle(), mmToPt(12.5 + 5.0 * i + 1.75), 1.5, row + " value middle"));
-        QVERIFY(near(label.last().right - label.first().left, widthAt(joined(label), 7),
-                     0.3 + 0.02 * widthAt(joined(label), 7), row + " label width"));
-        QVERIFY(near(value.last().right - value.first().left, widthAt(shown, 7), 0.3 + 0.02 * widthAt(shown, 7),
-                     row + " value width"));
+        QCOMPARE(joinedWords(label), expected[i - 1].first);
+        QCOMPARE(joinedWords(value), shown.simplified());
+        QVERIFY(nearPt(label.first().left, mmToPt(12), 0.6, row + " label"));
+        QVERIFY(nearPt(value.first().left, mmToPt(54), 0.6, row + " value"));
+        QVERIFY(nearPt(label.first().middle(), mmToPt(12.5 + 5.0 * i + 1.75), 1.5, row + " label middle"));
+        QVERIFY(nearPt(value.first().middle(), mmToPt(12.5 + 5.0 * i + 1.75), 1.5, row + " value middle"));
+        QVERIFY(nearPt(label.last().right - label.first().left, widthAt(joinedWords(label), 7),
+                       0.3 + 0.02 * widthAt(joinedWords(label), 7), row + " label width"));
+        QVERIFY(nearPt(value.last().right - value.first().left, widthAt(shown, 7), 0.3 + 0.02 * widthAt(shown, 7),
+                       row + " value width"));
     }
 
     // The shapes, 10 pixels a millimetre.
-    const QImage page = pdfPage(m_printer->path(), 1, 254);
+    const PdfPagePicture page(m_printer->path(), 1);
     QVERIFY(!page.isNull());
-    auto at = [&](double xMm, double yMm) { return QColor(page.pixel(qRound(xMm * 10), qRound(yMm * 10))); };
-    auto is = [&](double xMm, double yMm, QRgb rgb, const char* what) {
-        const QColor c = at(xMm, yMm), e(rgb);
-        const bool ok =
-            qAbs(c.red() - e.red()) <= 3 && qAbs(c.green() - e.green()) <= 3 && qAbs(c.blue() - e.blue()) <= 3;
-        if (!ok) qWarning("%s at (%.1f, %.1f) mm is %s", what, xMm, yMm, qPrintable(c.name()));
-        return ok;
-    };
     // A dark line crossing the point, from 0.3 mm before it to 0.15 mm after
     // it (the page's drawing stands about 0.14 mm up and left).
     auto lineAcross = [&](double xMm, double yMm, bool vertical) {
         for (double d = -0.3; d <= 0.15 + 1e-9; d += 0.05)
-            if (qGray((vertical ? at(xMm + d, yMm) : at(xMm, yMm + d)).rgb()) < 100) return true;
+            if (qGray((vertical ? page.at(xMm + d, yMm) : page.at(xMm, yMm + d)).rgb()) < 100) return true;
         qWarning("no line across (%.1f, %.1f) mm", xMm, yMm);
         return false;
     };
     const QRgb white = 0xFFFFFF, steelBlue = 0xB0C4DE, gold = 0xFFD700;
     for (double y : {11.4, 16.4}) {
-        QVERIFY(is(11.4, y, steelBlue, "title bar"));
-        QVERIFY(is(198.6, y, steelBlue, "title bar"));
-        QVERIFY(is(10.6, y, white, "left of the title bar"));
-        QVERIFY(is(199.4, y, white, "right of the title bar"));
+        QVERIFY(page.is(11.4, y, steelBlue, "title bar"));
+        QVERIFY(page.is(198.6, y, steelBlue, "title bar"));
+        QVERIFY(page.is(10.6, y, white, "left of the title bar"));
+        QVERIFY(page.is(199.4, y, white, "right of the title bar"));
     }
-    QVERIFY(is(100, 10.6, white, "above the title bar"));
+    QVERIFY(page.is(100, 10.6, white, "above the title bar"));
     const double footerTop = 18 + 5.0 * rows;
     for (double y : {footerTop + 0.4, footerTop + 5.4}) {
-        QVERIFY(is(11.4, y, gold, "footer bar"));
-        QVERIFY(is(198.6, y, gold, "footer bar"));
-        QVERIFY(is(10.6, y, white, "left of the footer bar"));
-        QVERIFY(is(199.4, y, white, "right of the footer bar"));
+        QVERIFY(page.is(11.4, y, gold, "footer bar"));
+        QVERIFY(page.is(198.6, y, gold, "footer bar"));
+        QVERIFY(page.is(10.6, y, white, "left of the footer bar"));
+        QVERIFY(page.is(199.4, y, white, "right of the footer bar"));
     }
-    QVERIFY(is(100, footerTop - 0.6, white, "above the footer bar"));
-    QVERIFY(is(100, footerTop + 6.2, white, "below the footer bar"));
+    QVERIFY(page.is(100, footerTop - 0.6, white, "above the footer bar"));
+    QVERIFY(page.is(100, footerTop + 6.2, white, "below the footer bar"));
     for (int i = 1; i <= rows; ++i) {
         const double top = 12 + 5.0 * i, middle = top + 2.3;
         QVERIFY(lineAcross(150, top, false));
         for (double y = top + 0.2; y <= top + 0.8; y += 0.1)  // and only there
-            QVERIFY2(qGray(at(150, y).rgb()) > 200, qPrintable(QStringLiteral("row %1 at %2 mm").arg(i).arg(y)));
+            QVERIFY2(qGray(page.at(150, y).rgb()) > 200, qPrintable(QStringLiteral("row %1 at %2 mm").arg(i).arg(y)));
         QVERIFY(lineAcross(150, top + 4.6, false));
         QVERIFY(lineAcross(11, middle, true));
         QVERIFY(lineAcross(199, middle, true));
         QVERIFY(lineAcross(52, middle, true));
-        QVERIFY(is(150, middle, white, "inside a row"));
-        QVERIFY(is(51, middle, white, "left of the rule"));
-        QVERIFY(is(53, middle, white, "right of the rule"));
+        QVERIFY(page.is(150, middle, white, "inside a row"));
+        QVERIFY(page.is(51, middle, white, "left of the rule"));
+        QVERIFY(page.is(53, middle, white, "right of the rule"));
     }
 }
 

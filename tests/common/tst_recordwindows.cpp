@@ -18,6 +18,7 @@
 #include "platform/Fonts.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ArchiveRecords.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
@@ -68,13 +69,6 @@ struct Rig {
         return dir.filePath(reg.archiveFile.isEmpty() ? QStringLiteral("2024.prt") : reg.archiveFile);
     }
 };
-
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
-}
 
 // A path of `length` characters, folders of `folder` ending in a PDF file.
 QString pathOfLength(int length, const QString& folder = QStringLiteral("cartella")) {

@@ -111,9 +111,6 @@ void TstCheckers::frames() {
     auto* field = w->findChild<QLineEdit*>(editName);
     QVERIFY(field);
     QCOMPARE(field->maxLength(), maxLength);
-    QCOMPARE(field->font().family(), QStringLiteral("Courier New"));
-    QCOMPARE(field->font().pointSize(), 20);
-    QVERIFY(field->font().bold());
     // The two buttons with their captions shown whole, inside the window,
     // side by side with Controlla first, after the field.
     auto* controlla = w->findChild<QPushButton*>("btnControlla");

@@ -66,14 +66,6 @@ double pt(double mm) {
     return mmToPt(mm);
 }
 
-// A text as wide as a font of a type size makes it, in points.
-double widthAt(const QString& text, const QString& family, double points, bool bold) {
-    QFont font(family);
-    font.setBold(bold);
-    font.setPixelSize(1000);
-    return QFontMetricsF(font).horizontalAdvance(text) * points / 1000;
-}
-
 // pdftotext lays fixed-pitch blanks out by position: compare with blanks
 // run together.
 QString flat(const QString& s) {
@@ -214,11 +206,6 @@ void ListPrintTest::lineGeometry() {
     QCOMPARE(pages.size(), 1);
     QVERIFY2(qAbs(pages[0].width() - pt(297)) < 0.5 && qAbs(pages[0].height() - pt(210)) < 0.5,
              qPrintable(QStringLiteral("page %1 x %2 pt").arg(pages[0].width()).arg(pages[0].height())));
-    auto near = [](double actual, double expected, double tolerance, const QString& what) {
-        const bool ok = qAbs(actual - expected) <= tolerance;
-        if (!ok) qWarning("%s at %.2f pt, expected %.2f pt", qPrintable(what), actual, expected);
-        return ok;
-    };
     // A bar's words: the page's words at the height of one of them.
     auto barWords = [&](const QString& firstWord) {
         QList<PdfWord> line;
@@ -230,18 +217,18 @@ void ListPrintTest::lineGeometry() {
     const QString verdana = QStringLiteral("Verdana");
     const QList<PdfWord> title = barWords(QStringLiteral("Riepilogo"));
     QCOMPARE(title.size(), 6);
-    const double titleWidth = widthAt(QStringLiteral("Riepilogo atti e scritture da registrare"), verdana, 9, true);
-    QVERIFY(near((title.first().left + title.last().right) / 2, pt(10 + 2 + 273 / 2.0), 0.6, "title centre"));
-    QVERIFY(near(title.last().right - title.first().left, titleWidth, 0.02 * titleWidth, "title width"));
+    const double titleWidth = textWidthPt(QStringLiteral("Riepilogo atti e scritture da registrare"), verdana, 9, true);
+    QVERIFY(nearPt((title.first().left + title.last().right) / 2, pt(10 + 2 + 273 / 2.0), 0.6, "title centre"));
+    QVERIFY(nearPt(title.last().right - title.first().left, titleWidth, 0.02 * titleWidth, "title width"));
     const QList<PdfWord> end = barWords(QStringLiteral("Stampa"));
     QCOMPARE(end.size(), 5);
-    const double endWidth = widthAt(kFooter, verdana, 8, true);
-    QVERIFY(near((end.first().left + end.last().right) / 2, pt(10 + 3 + 272 / 2.0), 0.6, "footer centre"));
-    QVERIFY(near(end.last().right - end.first().left, endWidth, 0.02 * endWidth, "footer width"));
+    const double endWidth = textWidthPt(kFooter, verdana, 8, true);
+    QVERIFY(nearPt((end.first().left + end.last().right) / 2, pt(10 + 3 + 272 / 2.0), 0.6, "footer centre"));
+    QVERIFY(nearPt(end.last().right - end.first().left, endWidth, 0.02 * endWidth, "footer width"));
     // Columns of fixed-pitch characters: the deed from 13 mm, the signing
     // date's caption after 42 characters, the date after 48, the first
     // signatory's caption after 60.
-    const double pitchPt = widthAt(QStringLiteral("M"), QStringLiteral("Courier New"), 8, false);
+    const double pitchPt = textWidthPt(QStringLiteral("M"), QStringLiteral("Courier New"), 8, false);
     QVERIFY2(qAbs(pitchPt - 0.6 * 8) < 0.1, qPrintable(QString::number(pitchPt)));
     QList<PdfWord> deeds;
     for (const PdfWord& word : words)
@@ -250,26 +237,18 @@ void ListPrintTest::lineGeometry() {
     const QList<QPair<QString, int>> starts = {
         {QStringLiteral("Data:"), 42}, {QStringLiteral("01/02/2023"), 48}, {QStringLiteral("Firma"), 60}};
     for (const PdfWord& deed : deeds) {
-        QVERIFY(near(deed.left, pt(13), 0.6, "deed"));
+        QVERIFY(nearPt(deed.left, pt(13), 0.6, "deed"));
         for (const auto& [text, column] : starts) {
             double leftmost = 1e9;  // the first word of its line with this text
             for (const PdfWord& word : words)
                 if (word.text == text && qAbs(word.middle() - deed.middle()) < 1) leftmost = qMin(leftmost, word.left);
-            QVERIFY(near(leftmost - deed.left, column * pitchPt, 0.015 * column * pitchPt, text));
+            QVERIFY(nearPt(leftmost - deed.left, column * pitchPt, 0.015 * column * pitchPt, text));
         }
     }
 
     // The bars and the colours of their texts, 10 pixels a millimetre.
-    const QImage page = pdfPage(f.printer.path(), 1, 254);
+    const PdfPagePicture page(f.printer.path(), 1);
     QVERIFY(!page.isNull());
-    auto at = [&](double xMm, double yMm) { return QColor(page.pixel(qRound(xMm * 10), qRound(yMm * 10))); };
-    auto is = [&](double xMm, double yMm, QRgb rgb, const char* what) {
-        const QColor c = at(xMm, yMm), e(rgb);
-        const bool ok =
-            qAbs(c.red() - e.red()) <= 3 && qAbs(c.green() - e.green()) <= 3 && qAbs(c.blue() - e.blue()) <= 3;
-        if (!ok) qWarning("%s at (%.1f, %.1f) mm is %s", what, xMm, yMm, qPrintable(c.name()));
-        return ok;
-    };
     // The lightest and the darkest grey over the box a text's words take.
     auto greys = [&](const QList<PdfWord>& line) {
         int lightest = 0, darkest = 255;
@@ -277,8 +256,8 @@ void ListPrintTest::lineGeometry() {
         for (int x = qRound(line.first().left * mmPerPt * 10); x <= qRound(line.last().right * mmPerPt * 10); ++x)
             for (int y = qRound(line.first().top * mmPerPt * 10); y <= qRound(line.first().bottom * mmPerPt * 10);
                  ++y) {
-                lightest = qMax(lightest, qGray(page.pixel(x, y)));
-                darkest = qMin(darkest, qGray(page.pixel(x, y)));
+                lightest = qMax(lightest, qGray(page.image.pixel(x, y)));
+                darkest = qMin(darkest, qGray(page.image.pixel(x, y)));
             }
         return qMakePair(lightest, darkest);
     };
@@ -286,12 +265,12 @@ void ListPrintTest::lineGeometry() {
     const double footerTop = 18 + (records * 12.822 + 10) * unit + 2;
     for (const auto& bar : {qMakePair(12.0, 11.0), qMakePair(13.0, footerTop)}) {
         const double left = bar.first, top = bar.second, right = 285;
-        QVERIFY(is(left + 0.4, top + 0.4, slateGrey, "bar"));
-        QVERIFY(is(right - 0.4, top + 4.6, slateGrey, "bar"));
-        QVERIFY(is(left - 0.4, top + 2.5, white, "left of a bar"));
-        QVERIFY(is(right + 0.4, top + 2.5, white, "right of a bar"));
-        QVERIFY(is(150, top - 0.4, white, "above a bar"));
-        QVERIFY(is(150, top + 5.4, white, "below a bar"));
+        QVERIFY(page.is(left + 0.4, top + 0.4, slateGrey, "bar"));
+        QVERIFY(page.is(right - 0.4, top + 4.6, slateGrey, "bar"));
+        QVERIFY(page.is(left - 0.4, top + 2.5, white, "left of a bar"));
+        QVERIFY(page.is(right + 0.4, top + 2.5, white, "right of a bar"));
+        QVERIFY(page.is(150, top - 0.4, white, "above a bar"));
+        QVERIFY(page.is(150, top + 5.4, white, "below a bar"));
     }
     for (const QList<PdfWord>& bar : {title, end}) {  // white letters on grey
         const auto [lightest, darkest] = greys(bar);

@@ -13,6 +13,7 @@
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmProtocollo.h"
 #include "support/ArchiveRecords.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -45,11 +46,11 @@ struct MailRig {
 
     template <typename T = QWidget>
     T* rec(const char* name) const {
-        return record->findChild<T*>(QLatin1String(name));
+        return child<T>(record.get(), name);
     }
     template <typename T = QWidget>
     T* yr(const char* name) const {
-        return year->findChild<T*>(QLatin1String(name));
+        return child<T>(year.get(), name);
     }
     QString text(const char* name) const { return record->text(QLatin1String(name)); }
 

@@ -179,7 +179,7 @@ void MailExportTest::exportMatchesGolden() {
     auto w = showWindow();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral(" Esporta Corvamo in Microsoft Excel"));
-    QCOMPARE(w->size(), QSize(862, 560));
+    fixtures::checkExportFrame(w.get());
     RecordGridModel* grid = w->grid();
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->cellText(0, 0), QStringLiteral("1"));

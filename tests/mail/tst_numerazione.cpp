@@ -9,6 +9,7 @@
 #include "MailRig.h"
 #include "mail/TfrmNumerazione.h"
 #include "mail/core/Rounder.h"
+#include "support/Pixels.h"
 
 class NumerazioneTest : public QObject {
     Q_OBJECT
@@ -67,15 +68,10 @@ void NumerazioneTest::design() {
 
 // Counts the pixels of a widget painted exactly in `rgb`.
 static int pixelsOf(QWidget* w, QRgb rgb) {
-    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
-    return n;
+    return pixels::countOf(w->grab().toImage().convertToFormat(QImage::Format_RGB32), rgb | 0xFF000000u);
 }
 
-// The window's size, the start number centred in bold Verdana 12, and the
+// The window's size, the start number centred, and the
 // three warning lines, and only they, in firebrick.
 void NumerazioneTest::look() {
     MailRig rig;
@@ -83,9 +79,6 @@ void NumerazioneTest::look() {
     QVERIFY(QTest::qWaitForWindowExposed(d.w.get()));
     QCOMPARE(d.w->size(), QSize(420, 373));
     QCOMPARE(d.w->minimumSize(), d.w->maximumSize());
-    QCOMPARE(d.start()->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(d.start()->font().pointSize(), 12);
-    QVERIFY(d.start()->font().bold());
     QCOMPARE(d.start()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     const QRgb firebrick = qRgb(0xB2, 0x22, 0x22);
     for (int i = 1; i <= 6; ++i) {

@@ -31,8 +31,6 @@ private slots:
     void kindKeptByRecordWithoutKind();
     void returnInRecapitoDesReachesCopy();
     void hintLine();
-    void componentHints_data();
-    void componentHints();
     void enterChain_data();
     void enterChain();
     void oneGlowAtATime();
@@ -555,53 +553,6 @@ void ProtocolloTest::hintLine() {
 
 // Wherever the focus goes (code, Tab, Return, mouse) exactly the focused
 // edit's glow is visible; none while a radio button has the focus.
-// The hint of every component that has one.
-void ProtocolloTest::componentHints_data() {
-    QTest::addColumn<QString>("component");
-    QTest::addColumn<QString>("hint");
-    const QList<QPair<const char*, QString>> hints = {
-        {"cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdRiepilogo", "Visualizza il riepilogo dei documenti protocollati in un intervallo di tempo."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione del protocollo."},
-        {"cmdGuida", "Visualizza la guida in linea."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"txtDataReg", expected::kDatePickerHint},
-        {"btnSfoglia", "Seleziona il file da allegare alla scheda corrente."},
-        {"imgCancella01", "Cancella il percorso del file allegato alla scheda corrente."},
-    };
-    for (const auto& h : hints) QTest::newRow(h.first) << QString::fromLatin1(h.first) << h.second;
-}
-
-void ProtocolloTest::componentHints() {
-    QFETCH(QString, component);
-    QFETCH(QString, hint);
-    MailRig rig;
-    rig.openYear("2024");
-    QVERIFY(QTest::qWaitForWindowExposed(rig.record.get()));
-    QLabel* info = rig.rec<QLabel>("panInfo");
-    // Moves go straight to the component: the offscreen screen is narrower
-    // than the window, and a real move would stop at its edge.
-    auto moveOver = [](QWidget* w, const QPoint& at) {
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    };
-    moveOver(rig.rec("shpBody"), QPoint(3, 3));
-    QCOMPARE(info->text(), QString());
-    QWidget* w = rig.rec(component.toLatin1().constData());
-    QVERIFY(w);
-    moveOver(w, w->rect().center());
-    QCOMPARE(info->text(), hint);
-}
-
 // Return moves the focus to the edit's successor, and nothing else happens.
 void ProtocolloTest::enterChain_data() {
     QTest::addColumn<QString>("from");

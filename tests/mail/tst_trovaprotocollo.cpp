@@ -72,7 +72,6 @@ void TrovaProtocolloTest::frame() {
     for (int i = 0; i < 10; ++i) {
         auto* e = w.findChild<QLineEdit*>(edits[i]);
         QVERIFY2(e, qPrintable(edits[i]));
-        QVERIFY(e->font().bold());
         QCOMPARE(e->maxLength(), 32767);
         QVERIFY(w.findChild<QWidget*>("eff" + edits[i].mid(3))->isHidden());
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
@@ -100,7 +99,6 @@ void TrovaProtocolloTest::frame() {
     for (QPushButton* b : w.findChildren<QPushButton*>()) QVERIFY(!b->autoDefault());
     auto* list = child<QListView>(&w, "lstRecords");
     QCOMPARE(list->size(), QSize(801, 273));
-    QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
     QVERIFY(list->uniformItemSizes());
 }
 

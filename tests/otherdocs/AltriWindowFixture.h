@@ -12,6 +12,7 @@
 #include "common/RegisterDescription.h"
 #include "common/ui/AppContext.h"
 #include "otherdocs/TfrmAltri.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -60,9 +61,7 @@ struct AltriWindowFixture {
 
     template <typename T = QWidget>
     T* get(const char* name) const {
-        T* w = window->findChild<T*>(QLatin1String(name));
-        if (!w) qFatal("missing component %s", name);
-        return w;
+        return child<T>(window.get(), name);
     }
     QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
     QString position() const { return get<QLabel>("lblPosizione")->text(); }

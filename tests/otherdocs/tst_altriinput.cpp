@@ -44,8 +44,6 @@ private slots:
     void returnInCopyOpensFilePicker();
     void tabOrderPlacesCheckBoxBeforeNotes();
     void statusTextStartsReadyAndFollowsHints();
-    void hover_data();
-    void hover();
     void disabledOpenButtonClearsThroughTheStrip();
     void styleBackgroundLook();
     void clickingIntoDateFieldColoursIt();
@@ -206,71 +204,6 @@ void TestAltriInput::statusTextStartsReadyAndFollowsHints() {
     f.window->hide();
     f.window->show();
     QCOMPARE(f.status(), QString());
-}
-
-void TestAltriInput::hover_data() {
-    QTest::addColumn<QString>("component");
-    QTest::addColumn<QPoint>("point");  // inside the component; (-1, -1): its centre
-    QTest::addColumn<QString>("hint");  // what a movement over it shows
-    QTest::addColumn<bool>("keeps");    // it leaves the text as it was
-    const QPoint centre(-1, -1), corner(2, 2);
-    const QString datePicker =
-        QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
-    const QVector<QPair<QString, QString>> hints = {
-        {"cmdNuovo", "Predisponi la schermata per l'inserimento di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdEsporta", "Esporta tutte le schede in archivio in un file di Microsoft Excel."},
-        {"cmdDaCompletare", "Visualizza il riepilogo dei documenti non ancora completati."},
-        {"cmdGuida", "Visualizza la guida in linea."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"txtDataPro", datePicker},
-        {"txtDataDes", datePicker},
-        {"chkDaCompletare", "Spunta questa casella per indicare che il documento deve ancora essere completato."},
-        {"btnCancella", "Cancella il percorso del file allegato alla scheda corrente."},
-        {"btnSfoglia", "Seleziona il file da allegare alla scheda corrente."},
-    };
-    for (const auto& h : hints) QTest::addRow("%s", qPrintable(h.first)) << h.first << centre << h.second << false;
-
-    for (const char* background : {"shpContainer", "shpBody", "shpNuovo", "shpStampa", "shpAnteprima", "shpRecord",
-                                   "shpRiepiloghi", "shpEsci", "bkgCopia", "shpCopia"})
-        QTest::addRow("%s", background) << QString::fromLatin1(background) << corner << QString() << false;
-    for (const char* icon : {"icoCopia", "icoDaCompletare"})
-        QTest::addRow("%s", icon) << QString::fromLatin1(icon) << centre << QString() << false;
-    // Captions take no mouse input: the shape beneath them clears the text.
-    for (const char* caption : {"titDocumento", "titNote", "titCopia", "lblPosizione"})
-        QTest::addRow("%s", caption) << QString::fromLatin1(caption) << centre << QString() << false;
-
-    for (const char* neither : {"txtDocumento", "txtNote", "txtCopia", "icoDiploma", "shpInfo", "panInfo"})
-        QTest::addRow("%s", neither) << QString::fromLatin1(neither) << QPoint(6, 6) << QString() << true;
-}
-
-void TestAltriInput::hover() {
-    QFETCH(QString, component);
-    QFETCH(QPoint, point);
-    QFETCH(QString, hint);
-    QFETCH(bool, keeps);
-    AltriWindowFixture f;
-    QWidget* target = f.window->findChild<QWidget*>(component);
-    QVERIFY(target);
-    const QPoint at = point == QPoint(-1, -1) ? target->rect().center() : point;
-
-    // From a hint and from an empty text.
-    QTest::mouseMove(f.get("cmdSalva"));
-    QCOMPARE(f.status(), kSalvaHint);
-    QTest::mouseMove(target, at);
-    QCOMPARE(f.status(), keeps ? kSalvaHint : hint);
-    QTest::mouseMove(f.get("shpBody"), QPoint(2, 2));
-    QCOMPARE(f.status(), QString());
-    QTest::mouseMove(target, at + QPoint(1, 0));
-    QCOMPARE(f.status(), keeps ? QString() : hint);
 }
 
 void TestAltriInput::disabledOpenButtonClearsThroughTheStrip() {

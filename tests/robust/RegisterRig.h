@@ -31,6 +31,7 @@
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmProtocollo.h"
 #include "otherdocs/TfrmAltri.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
@@ -93,13 +94,6 @@ inline QByteArray records(Reg reg, int count, int first = 1) {
 // The kind of a dialog as a text, for comparisons with readable failures.
 inline QString kindText(FakePrompter::Kind kind) {
     return QString::fromLatin1(kindName(kind));
-}
-
-template <typename T = QWidget>
-T* child(const QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
 }
 
 inline void click(const QWidget* w, const QString& name) {

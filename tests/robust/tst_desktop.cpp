@@ -19,6 +19,7 @@
 #include "mail/TfrmNumerazione.h"
 #include "shell/AboutWindows.h"
 #include "shell/dialogs/Attachments.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -78,11 +79,7 @@ bool keyboardWith(XSession& x, const QString& owner, const QString& after) {
 
 // The darkest pixel of an image, by its grey level.
 QRgb darkest(const QImage& image) {
-    QRgb dark = qRgb(255, 255, 255);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < qGray(dark)) dark = image.pixel(x, y) | 0xFF000000u;
-    return dark;
+    return pixels::darkest(image).rgb();
 }
 
 }  // namespace

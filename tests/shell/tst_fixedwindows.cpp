@@ -5,7 +5,7 @@
 // record windows keep their title-bar buttons and close on that request. A
 // fixed window the window manager minimised all the same comes back as it was.
 // The shell's dialogs stand centred on the screen or on the window that opens
-// them, at every showing, over their own background.
+// them, at every showing.
 #include <qtestspontaneevent.h>
 #include <QtTest>
 #include <QtWidgets>
@@ -18,6 +18,7 @@
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -72,12 +73,6 @@ std::unique_ptr<QDialog> shellDialog(const QString& name, AppContext& ctx, QWidg
     qFatal("no dialog %s", qPrintable(name));
 }
 
-// Each channel within `tolerance` of the expected colour.
-bool near(const QColor& seen, const QColor& expected, int tolerance) {
-    return qAbs(seen.red() - expected.red()) <= tolerance && qAbs(seen.green() - expected.green()) <= tolerance &&
-           qAbs(seen.blue() - expected.blue()) <= tolerance;
-}
-
 }  // namespace
 
 class FixedWindowsTest : public QObject {
@@ -94,8 +89,6 @@ private slots:
     void mainWindowKeepsTitleBarButtons();
     void dialogStandsCentred_data();
     void dialogStandsCentred();
-    void dialogBackground_data();
-    void dialogBackground();
 
 private:
     QWidget* window(const QString& name) const { return m_ctx.windows.window(name); }
@@ -106,14 +99,11 @@ private:
 };
 
 void FixedWindowsTest::initTestCase() {
-    m_ctx.programFolder = m_dir.path();
-    m_ctx.prompter = &m_prompter;
-    m_ctx.dialogs = &shellDialogs();
-    createWindows(m_ctx);
+    createProgramWindows(m_ctx, m_dir.path(), &m_prompter);
 }
 
 void FixedWindowsTest::cleanupTestCase() {
-    for (const QString& name : m_ctx.windows.creationOrder()) delete window(name);
+    deleteProgramWindows(m_ctx);
 }
 
 void FixedWindowsTest::fixedWindowIgnoresCloseRequest_data() {
@@ -304,35 +294,6 @@ void FixedWindowsTest::dialogStandsCentred() {
         d->hide();
     }
     QCOMPARE(m_prompter.count(), 0);
-}
-
-void FixedWindowsTest::dialogBackground_data() {
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QColor>("top");
-    QTest::addColumn<QColor>("bottom");
-    QTest::newRow("date picker") << "TfrmCalendario" << QColor(Qt::white) << QColor::fromRgba(0xFF352525);
-    QTest::newRow("attachments") << "TfrmAllegaCartella" << QColor::fromRgba(0xFFEBE9E9) << QColor(Qt::white);
-    QTest::newRow("help viewer") << "TfrmGuida" << QColor(Qt::white) << QColor::fromRgba(0xFFBFD8EF);
-    QTest::newRow("about") << "TfrmInfo" << QColor(Qt::black) << QColor(Qt::white);
-    QTest::newRow("credits") << "TfrmSplash" << QColor(Qt::white) << QColor::fromRgba(0xFF352525);
-}
-
-// The background a dialog shows along its left edge, from its top row to its
-// bottom row: a vertical gradient between the two colours.
-void FixedWindowsTest::dialogBackground() {
-    QFETCH(QString, dialog);
-    QFETCH(QColor, top);
-    QFETCH(QColor, bottom);
-    QWidget owner;
-    const std::unique_ptr<QDialog> d = shellDialog(dialog, m_ctx, &owner);
-    const QImage pixels = d->grab().toImage();
-    const QColor first = pixels.pixelColor(2, 0), last = pixels.pixelColor(2, pixels.height() - 1);
-    QVERIFY2(near(first, top, 4), qPrintable(first.name()));
-    QVERIFY2(near(last, bottom, 4), qPrintable(last.name()));
-    const QColor middle = pixels.pixelColor(2, pixels.height() / 2);
-    const QColor halfway((top.red() + bottom.red()) / 2, (top.green() + bottom.green()) / 2,
-                         (top.blue() + bottom.blue()) / 2);
-    QVERIFY2(near(middle, halfway, 4), qPrintable(middle.name()));
 }
 
 QTEST_MAIN(FixedWindowsTest)

@@ -9,6 +9,7 @@
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
+#include "support/Child.h"
 #include "support/EndsProgram.h"
 #include "support/EnterKeys.h"
 #include "support/ExpectedTexts.h"
@@ -60,9 +61,7 @@ struct Shell {
     }
     template <typename T>
     T* in(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        if (!c) qFatal("component %s missing", name);
-        return c;
+        return child<T>(w, name);
     }
     QLineEdit* txtPassword() { return in<QLineEdit>(login, "txtPassword"); }
     QPushButton* loginOK() { return in<QPushButton>(login, "cmdOK"); }
@@ -116,20 +115,7 @@ void LoginTest::designTexts() {
     QCOMPARE(text(s.login, "lblRigo03"), QStringLiteral("Per il primo accesso dopo ogni installazione del software,"));
     QCOMPARE(text(s.login, "lblRigo04"), QStringLiteral("usare la password \"brimscorefolds\" (senza le virgolette)."));
     QCOMPARE(text(s.login, "lblRigo05"), QStringLiteral("Immettere la password e premere OK."));
-    // The first-access notice in crimson Verdana 12, the prompt in Verdana 12.
-    for (const char* notice : {"lblRigo03", "lblRigo04"})
-        QCOMPARE(s.in<QLabel>(s.login, notice)->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
-    for (const char* line : {"lblRigo01", "lblRigo02", "lblRigo03", "lblRigo04", "lblRigo05"})
-        QCOMPARE(s.in<QLabel>(s.login, line)->font().family(), QStringLiteral("Verdana"));
-    for (const char* line : {"lblRigo03", "lblRigo04", "lblRigo05"})
-        QCOMPARE(s.in<QLabel>(s.login, line)->font().pointSize(), 12);
     QCOMPARE(s.txtPassword()->echoMode(), QLineEdit::Password);
-    QCOMPARE(s.txtPassword()->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(s.txtPassword()->font().pointSize(), 14);
-    QVERIFY(s.txtPassword()->font().bold());
-    QCOMPARE(s.old()->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(s.old()->font().pointSize(), 14);
-    QVERIFY(s.old()->font().bold());
     // Tab order: the password, OK, Esci, Cambia Password; in the change
     // window the old, the new password and the confirmation come first.
     auto tabOrder = [](QWidget* from, int n) {

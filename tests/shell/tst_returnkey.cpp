@@ -12,8 +12,10 @@
 #include "shell/Startup.h"
 #include "shell/dialogs/Attachments.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -29,13 +31,6 @@ public:
 private:
     QStringList m_clicked;
 };
-
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
-}
 
 }  // namespace
 
@@ -97,15 +92,12 @@ void ReturnKeyTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_prompter.clear();
     m_app = std::make_unique<AppContext>();
-    m_app->programFolder = m_dir->path();
-    m_app->prompter = &m_prompter;
-    m_app->dialogs = &shellDialogs();
-    createWindows(*m_app);
+    createProgramWindows(*m_app, m_dir->path(), &m_prompter);
     m_app->windows.window(QStringLiteral("frmPassword"))->hide();
 }
 
 void ReturnKeyTest::cleanup() {
-    for (const QString& name : m_app->windows.creationOrder()) delete m_app->windows.window(name);
+    deleteProgramWindows(*m_app);
     m_app.reset();
     m_dir.reset();
 }

@@ -10,6 +10,7 @@
 
 #include "common/RegisterDescription.h"
 #include "support/ArchiveRecords.h"
+#include "support/Pixels.h"
 
 // Archives and a stand-in record window for the export, summary and
 // record-sheet tests.
@@ -44,29 +45,18 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 // The share of the rectangle `r` of `image` drawn in something other than
 // white: a picture standing on the white strip of an export window.
 inline double drawnShare(const QImage& image, const QRect& r) {
-    int drawn = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 235) ++drawn;
+    const int drawn = pixels::count(image, r, [](const QColor& c) { return qGray(c.rgb()) < 235; });
     return double(drawn) / (r.width() * r.height());
 }
 
-// The frame every export window shares, as it stands on the screen once
-// shown: 862 x 560 on the light-grey background 0xFFEEEDED, the panel of
-// 837 x 533 centred, the grid of 821 x 409 with rows 21 high on alternating
-// backgrounds, the status line's first text, and on the white strip at the
-// top the register's logo, the pointing hand and the three pictures, each
-// drawn over a good part of its square.
+// What every export window shows inside its frame once shown (the frame's
+// sizes and colours stand in the hint-line test's frame table): the grid's
+// rows 21 high on alternating backgrounds, the status line's first text, and
+// on the white strip at the top the register's logo, the pointing hand and the
+// three pictures, each drawn over a good part of its square.
 inline void checkExportFrame(QWidget* w) {
-    QCOMPARE(w->size(), QSize(862, 560));
-    QCOMPARE(w->grab().toImage().pixel(3, 3) & 0xFFFFFF, QRgb(0xEEEDED));
-    auto* panel = w->findChild<QWidget*>(QStringLiteral("panContainer"));
-    QVERIFY(panel);
-    QCOMPARE(panel->size(), QSize(837, 533));
-    QVERIFY(qAbs(2 * panel->x() + 837 - 862) <= 1 && qAbs(2 * panel->y() + 533 - 560) <= 1);
     auto* grid = w->findChild<QTableView*>(QStringLiteral("grdRecords"));
     QVERIFY(grid);
-    QCOMPARE(grid->size(), QSize(821, 409));
     QCOMPARE(grid->rowHeight(0), 21);
     QCOMPARE(grid->rowViewportPosition(1), 21);
     // Beside the running number: the second row on the alternate background,
@@ -80,9 +70,7 @@ inline void checkExportFrame(QWidget* w) {
     QCOMPARE(panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
     auto* strip = w->findChild<QWidget*>(QStringLiteral("shpSfondo"));
     QVERIFY(strip);
-    QCOMPARE(strip->size(), QSize(821, 65));
     const QImage top = strip->grab().toImage();
-    QCOMPARE(top.pixel(strip->width() / 2, 2) & 0xFFFFFF, QRgb(0xFFFFFF));
     for (const char* name : {"imgLogo", "icoHand", "cmdEsporta", "cmdGuida", "cmdEsci"}) {
         auto* picture = strip->findChild<QWidget*>(QLatin1String(name));
         QVERIFY2(picture, name);

@@ -12,6 +12,7 @@
 #include "common/RegisterDescription.h"
 #include "common/ui/AppContext.h"
 #include "support/ArchiveRecords.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/FakeRecordWindow.h"
 #include "shell/dialogs/ShellDialogs.h"
@@ -44,13 +45,6 @@ struct ListFixture {
     }
     void append(const Fields& values) const { appendRecord(archive(), reg, values); }
 };
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("missing component %s", name);
-    return c;
-}
 
 inline void showAndActivate(QWidget* w) {
     w->show();

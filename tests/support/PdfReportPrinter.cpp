@@ -1,5 +1,7 @@
 #include "PdfReportPrinter.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -7,6 +9,7 @@
 
 #include "platform/Report.h"
 #include "platform/ReportRenderer.h"
+#include "support/Pixels.h"
 
 namespace {
 // The standard output of a poppler tool; empty when it fails.
@@ -69,4 +72,34 @@ QImage pdfPage(const QString& pdfPath, int page, int dpi) {
                                          QString::number(page), QStringLiteral("-singlefile"), pdfPath, prefix});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QString joinedWords(const QList<PdfWord>& line) {
+    QStringList texts;
+    for (const PdfWord& word : line) texts << word.text;
+    return texts.join(QLatin1Char(' '));
+}
+
+double textWidthPt(const QString& text, const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setBold(bold);
+    font.setPixelSize(1000);
+    return QFontMetricsF(font).horizontalAdvance(text) * points / 1000;
+}
+
+bool nearPt(double actual, double expected, double tolerance, const QString& what) {
+    const bool ok = qAbs(actual - expected) <= tolerance;
+    if (!ok) qWarning("%s at %.2f pt, expected %.2f pt", qPrintable(what), actual, expected);
+    return ok;
+}
+
+QColor PdfPagePicture::at(double xMm, double yMm) const {
+    return QColor(image.pixel(qRound(xMm * 10), qRound(yMm * 10)));
+}
+
+bool PdfPagePicture::is(double xMm, double yMm, QRgb rgb, const char* what) const {
+    const QColor c = at(xMm, yMm);
+    const bool ok = pixels::near(c, QColor::fromRgb(rgb), 3);
+    if (!ok) qWarning("%s at (%.1f, %.1f) mm is %s", what, xMm, yMm, qPrintable(c.name()));
+    return ok;
 }

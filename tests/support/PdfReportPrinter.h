@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
@@ -50,3 +51,26 @@ inline double mmToPt(double mm) {
 // One page (1-based) of a PDF drawn at `dpi` dots per inch by pdftoppm; a
 // null image when the tool fails.
 QImage pdfPage(const QString& pdfPath, int page, int dpi);
+
+// The words of a line joined by single blanks.
+QString joinedWords(const QList<PdfWord>& line);
+
+// A text as wide as the font `family` of a type size (in points) makes it,
+// in points.
+double textWidthPt(const QString& text, const QString& family, double points, bool bold = false);
+
+// Whether a length or position on the page lies within `tolerance` of the
+// expected one, both in points; a warning names `what` when it does not.
+bool nearPt(double actual, double expected, double tolerance, const QString& what);
+
+// A page drawn at 10 pixels a millimetre (254 dots per inch), read at points
+// given in millimetres from its top left corner.
+struct PdfPagePicture {
+    QImage image;
+    PdfPagePicture(const QString& pdfPath, int page) : image(pdfPage(pdfPath, page, 254)) {}
+    bool isNull() const { return image.isNull(); }
+    QColor at(double xMm, double yMm) const;
+    // Whether the colour there is `rgb`, each channel within 3; a warning
+    // names `what` and the colour found when it is not.
+    bool is(double xMm, double yMm, QRgb rgb, const char* what) const;
+};

@@ -12,6 +12,8 @@
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/Pixels.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -21,10 +23,6 @@ QColor along(QRgb top, QRgb bottom, int y, int height) {
     const qreal t = (y + 0.5) / height;
     auto mix = [t](int a, int b) { return qRound(a + (b - a) * t); };
     return QColor(mix(qRed(top), qRed(bottom)), mix(qGreen(top), qGreen(bottom)), mix(qBlue(top), qBlue(bottom)));
-}
-
-bool near(const QColor& a, const QColor& b) {
-    return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 && qAbs(a.blue() - b.blue()) <= 4;
 }
 
 // A point of the window that no component covers, in the given rows.
@@ -58,14 +56,11 @@ private:
 
 void BackgroundsTest::initTestCase() {
     fonts::installSubstitutions();
-    m_ctx.programFolder = m_dir.path();
-    m_ctx.prompter = &m_prompter;
-    m_ctx.dialogs = &shellDialogs();
-    createWindows(m_ctx);
+    createProgramWindows(m_ctx, m_dir.path(), &m_prompter);
 }
 
 void BackgroundsTest::cleanupTestCase() {
-    for (const QString& name : m_ctx.windows.creationOrder()) delete m_ctx.windows.window(name);
+    deleteProgramWindows(m_ctx);
 }
 
 void BackgroundsTest::gradient_data() {
@@ -102,7 +97,7 @@ void BackgroundsTest::gradient() {
     for (const QPoint& p : {high, low}) {
         const QColor seen(image.pixel(p)), wanted = along(top, bottom, p.y(), h);
         QVERIFY2(
-            near(seen, wanted),
+            pixels::near(seen, wanted, 4),
             qPrintable(QStringLiteral("(%1, %2): %3, not %4").arg(p.x()).arg(p.y()).arg(seen.name(), wanted.name())));
     }
     w->hide();
@@ -184,9 +179,7 @@ void BackgroundsTest::crimsonTexts() {
     QVERIFY(l);
     const QImage image =
         w->grab(QRect(l->mapTo(w, QPoint(0, 0)), l->size())).toImage().convertToFormat(QImage::Format_RGB32);
-    int crimson = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) crimson += QColor(image.pixel(x, y)) == QColor::fromRgb(0xFFDC143C);
+    const int crimson = pixels::countOf(image, 0xFFDC143C);
     QVERIFY2(crimson > 20, qPrintable(QString::number(crimson)));
     w->hide();
 }

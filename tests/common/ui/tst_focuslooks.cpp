@@ -16,20 +16,16 @@
 #include "platform/Fonts.h"
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
+#include "support/Pixels.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
 const QRgb kYellow = 0xFFFFFF00;
 const QRgb kAliceBlue = 0xFFF0F8FF;
 const QRgb kSkyBlue = 0xFF87CEEB;
-
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
-}
 
 QString rgb(QRgb c) {
     return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
@@ -77,16 +73,13 @@ private:
 
 void FocusLooksTest::initTestCase() {
     fonts::installSubstitutions();
-    m_ctx.programFolder = m_dir.path();
-    m_ctx.prompter = &m_prompter;
-    m_ctx.dialogs = &shellDialogs();
-    createWindows(m_ctx);
+    createProgramWindows(m_ctx, m_dir.path(), &m_prompter);
     QWidget* login = m_ctx.windows.window(QStringLiteral("frmPassword"));
     login->hide();
 }
 
 void FocusLooksTest::cleanupTestCase() {
-    for (const QString& name : m_ctx.windows.creationOrder()) delete m_ctx.windows.window(name);
+    deleteProgramWindows(m_ctx);
 }
 
 // The window shown by itself and active, so that its edits take the focus.
@@ -253,15 +246,14 @@ void FocusLooksTest::styleBackground() {
         for (const QString& c : colours(rest, fill) + colours(focused, fill))
             QVERIFY2(c != rgb(kAliceBlue) && c != rgb(kYellow), qPrintable(c));
         for (const QString& c : colours(rest, outline)) QVERIFY2(c != rgb(kSkyBlue), qPrintable(c));
-        // Its path is written in grey.
+        // Its path is written in grey: the darkest pixel of its first letters
+        // is the grey itself.
         field->setText(QStringLiteral("/archivio/MMMM.pdf"));
         field->setCursorPosition(0);
         field->clearFocus();
         const Picture path(w, f);
-        int grey = 0;
-        for (int y = f.top() + 2; y < f.bottom() - 1; ++y)
-            for (int x = f.left() + 2; x < f.left() + 160; ++x) grey += path.at(QPoint(x, y)) == 0xFF808080;
-        QVERIFY2(grey > 20, qPrintable(QString::number(grey)));
+        const QRect letters(f.left() + 3, f.top() + 3, 157, f.height() - 6);
+        QCOMPARE(pixels::darkest(path.image, letters.translated(-path.region.topLeft())), QColor(0x80, 0x80, 0x80));
         field->clear();
         return;
     }

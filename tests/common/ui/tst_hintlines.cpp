@@ -19,8 +19,11 @@
 #include "platform/Fonts.h"
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "support/Pixels.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -158,7 +161,8 @@ void otherDocumentsRows() {
          << Row{"txtDataPro", picker} << Row{"txtDataDes", picker}
          << Row{"chkDaCompletare",
                 "Spunta questa casella per indicare che il documento deve ancora essere completato."};
-    rows << flagWindowRows(QStringLiteral("icoDaCompletare")) << Row{"titDocumento", kClears};
+    rows << flagWindowRows(QStringLiteral("icoDaCompletare")) << Row{"titDocumento", kClears}
+         << Row{"titNote", kClears} << Row{"titCopia", kClears};
     rows << keeping({"txtDocumento", "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDestinatario",
                      "txtIndirizzoDes", "txtOggetto", "txtTipo", "txtClassificazione", "txtFascicolo", "txtFormato",
                      "txtPagine", "txtAllegati", "txtRiferimenti", "txtLivello", "txtSoftware", "txtLuogo",
@@ -197,13 +201,6 @@ void summaryRows() {
     addRows("frmRiepProtocollo", rows);
 }
 
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("missing component %s", qPrintable(name));
-    return c;
-}
-
 }  // namespace
 
 class HintLinesTest : public QObject {
@@ -228,14 +225,11 @@ private:
 
 void HintLinesTest::initTestCase() {
     fonts::installSubstitutions();
-    m_ctx.programFolder = m_dir.path();
-    m_ctx.prompter = &m_prompter;
-    m_ctx.dialogs = &shellDialogs();
-    createWindows(m_ctx);
+    createProgramWindows(m_ctx, m_dir.path(), &m_prompter);
 }
 
 void HintLinesTest::cleanupTestCase() {
-    for (const QString& name : m_ctx.windows.creationOrder()) delete m_ctx.windows.window(name);
+    deleteProgramWindows(m_ctx);
 }
 
 // The window shown as its opener shows it; a record window is given room
@@ -306,11 +300,8 @@ void HintLinesTest::statusLine() {
         QCOMPARE(QColor(image.pixel(0, bar.height() / 2)), QColor(Qt::white));
         QCOMPARE(QColor(image.pixel(bar.width() - 1, bar.height() / 2)), QColor(Qt::white));
     }
-    int white = 0;
     const QRect type(info->geometry().topLeft() - bar.topLeft(), info->size());
-    for (int y = type.top(); y <= type.bottom(); ++y)
-        for (int x = type.left(); x <= type.right(); ++x)
-            if (image.rect().contains(x, y) && QColor(image.pixel(x, y)) == QColor(Qt::white)) ++white;
+    const int white = pixels::countOf(image, 0xFFFFFFFF, type);
     QVERIFY2(white > 40, qPrintable(QString::number(white)));
 }
 
@@ -348,12 +339,6 @@ void HintLinesTest::exportFrame() {
     QCOMPARE(QColor(image.pixel(w->width() - 3, w->height() - 3)), QColor::fromRgb(0xFFEEEDED));
     const QPoint inStrip = top->mapTo(w, QPoint(strip.width() / 2, strip.height() - 4));
     QCOMPARE(QColor(image.pixel(inStrip)), QColor(Qt::white));
-    if (window == QLatin1String("frmRiepProtocollo")) {
-        QWidget* band = child(w, QStringLiteral("sfoSez01"));
-        QCOMPARE(band->size(), QSize(544, 48));
-        QCOMPARE(QColor(image.pixel(band->mapTo(w, QPoint(2, 2)))), QColor::fromRgb(0xFFA1BAEA));
-        QCOMPARE(QColor(image.pixel(band->mapTo(w, QPoint(0, 24)))), QColor::fromRgb(0xFFA1BAEA));
-    }
 }
 
 void HintLinesTest::hover_data() {

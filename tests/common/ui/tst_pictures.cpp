@@ -8,6 +8,7 @@
 
 #include "common/ui/Pictures.h"
 #include "common/ui/ToolIcons.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -121,9 +122,8 @@ void PicturesTest::textIsDrawnAndFits() {
 void PicturesTest::headingShowsItsIcon() {
     const QImage heading =
         image(pictures::heading(pictures::infoIcon(80), QStringLiteral("Informazioni su Tessarin"), QSize(410, 100)));
-    int opaque = 0;
-    for (int y = 0; y < heading.height(); ++y)
-        for (int x = 0; x < 80; ++x) opaque += qAlpha(heading.pixel(x, y)) > 0;
+    const int opaque =
+        pixels::count(heading, QRect(0, 0, 80, heading.height()), [](const QColor& c) { return c.alpha() > 0; });
     QVERIFY2(opaque > 80 * 80 / 2, qPrintable(QString::number(opaque)));
 }
 
@@ -132,9 +132,8 @@ void PicturesTest::creditsNameTheThreeApps() {
     const QImage credits = image(pictures::credits(QSize(625, 380)));
     const int top = int(380 * 0.675), bottom = int(380 * 0.725);
     for (int third = 0; third < 3; ++third) {
-        int dark = 0;
-        for (int y = top; y <= bottom; ++y)
-            for (int x = third * 625 / 3; x < (third + 1) * 625 / 3; ++x) dark += qGray(credits.pixel(x, y)) < 128;
+        const QRect foot(QPoint(third * 625 / 3, top), QPoint((third + 1) * 625 / 3 - 1, bottom));
+        const int dark = pixels::count(credits, foot, [](const QColor& c) { return qGray(c.rgb()) < 128; });
         QVERIFY2(dark > 20, qPrintable(QStringLiteral("third %1: %2 dark pixels").arg(third + 1).arg(dark)));
     }
 }
@@ -142,13 +141,11 @@ void PicturesTest::creditsNameTheThreeApps() {
 // The red band of the PDF icon carries the word in white.
 void PicturesTest::pdfIconSaysPdf() {
     const QImage pdf = image(pictures::pdfIcon(40));
-    int red = 0, white = 0;
-    for (int y = 22; y < 32; ++y)
-        for (int x = 4; x < 29; ++x) {
-            const QColor c = pdf.pixelColor(x, y);
-            red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
-            white += c.red() > 220 && c.green() > 220 && c.blue() > 220;
-        }
+    const QRect band(QPoint(4, 22), QPoint(28, 31));
+    const int red =
+        pixels::count(pdf, band, [](const QColor& c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; });
+    const int white =
+        pixels::count(pdf, band, [](const QColor& c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; });
     QVERIFY2(red > 50, qPrintable(QString::number(red)));
     QVERIFY2(white > 10, qPrintable(QString::number(white)));
 }

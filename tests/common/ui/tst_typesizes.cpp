@@ -12,16 +12,24 @@
 #include <memory>
 
 #include "common/Clock.h"
+#include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmDaRegistrare.h"
+#include "deeds/TfrmPartitaIva.h"
 #include "deeds/TfrmStampaAtto.h"
 #include "deeds/TfrmTrovaAtti.h"
+#include "mail/TfrmNumerazione.h"
+#include "mail/TfrmRiepProtocollo.h"
 #include "mail/TfrmStampaProtocollo.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmStampaAltri.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "platform/Fonts.h"
+#include "shell/LoginWindow.h"
+#include "shell/PasswordChangeWindow.h"
 #include "shell/Startup.h"
+#include "shell/dialogs/Attachments.h"
+#include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ListFixture.h"
 
@@ -45,13 +53,24 @@ std::unique_ptr<QWidget> windowNamed(const QString& window, AppContext& ctx) {
     if (window == "TfrmDaCompletare") return std::make_unique<TfrmDaCompletare>(ctx);
     if (window == "TfrmStampaProtocollo") return std::make_unique<TfrmStampaProtocollo>(ctx);
     if (window == "TfrmStampaAtto") return std::make_unique<TfrmStampaAtto>(ctx);
-    return std::make_unique<TfrmStampaAltri>(ctx);
+    if (window == "TfrmStampaAltri") return std::make_unique<TfrmStampaAltri>(ctx);
+    if (window == "TfrmPassword") return std::make_unique<TfrmPassword>(ctx);
+    if (window == "TfrmCambiaPassword") return std::make_unique<TfrmCambiaPassword>(ctx);
+    if (window == "TfrmGuida") return std::make_unique<TfrmGuida>(ctx);
+    if (window == "TfrmAllegaCartella") return std::make_unique<TfrmAllegaCartella>(ctx);
+    if (window == "TfrmNumerazione") return std::make_unique<TfrmNumerazione>(ctx);
+    if (window == "TfrmRiepProtocollo") return std::make_unique<TfrmRiepProtocollo>(ctx);
+    if (window == "TfrmCodFisc") return std::make_unique<TfrmCodFisc>(ctx);
+    if (window == "TfrmPartitaIva") return std::make_unique<TfrmPartitaIva>(ctx);
+    qFatal("no window %s", qPrintable(window));
 }
 
+// A type as the window's table gives it: a size of 0 where the table gives
+// the family and the weight alone, of -1 where it gives the family alone.
 struct Type {
     QString family;
-    int points;
-    bool bold;
+    int points = -1;
+    bool bold = false;
 };
 
 const Type kVerdana{QStringLiteral("Verdana"), 12, false};
@@ -63,6 +82,42 @@ QList<QPair<QString, Type>> componentsOf(const QString& window) {
     auto add = [&out](const QStringList& names, const Type& type) {
         for (const QString& n : names) out.append({n, type});
     };
+    const Type verdana{QStringLiteral("Verdana")};
+    const Type verdanaBold14{QStringLiteral("Verdana"), 14, true};
+    if (window == "TfrmPassword") {
+        add({"lblRigo01", "lblRigo02"}, verdana);
+        add({"lblRigo03", "lblRigo04", "lblRigo05"}, kVerdana);
+        add({"txtPassword"}, verdanaBold14);
+        return out;
+    }
+    if (window == "TfrmCambiaPassword") {
+        add({"lblRigo01", "lblRigo02"}, verdana);
+        add({"txtPasswordOld"}, verdanaBold14);
+        return out;
+    }
+    if (window == "TfrmGuida") {
+        add({"lblTitolo"}, {QStringLiteral("Arial"), 16, true});
+        add({"txtGuida"}, kVerdanaBold);
+        return out;
+    }
+    if (window == "TfrmAllegaCartella") {
+        add({"txtFile01", "txtFile02", "txtFile03"}, {QStringLiteral("Verdana"), 0, true});
+        add({"txtDesc01", "txtDesc02", "txtDesc03"}, kVerdanaBold);
+        return out;
+    }
+    if (window == "TfrmNumerazione") {
+        add({"txtInizio"}, kVerdanaBold);
+        return out;
+    }
+    if (window == "TfrmRiepProtocollo") {
+        add({"lblCampo001", "Label1"}, verdana);
+        add({"txtDataInizio", "txtDataFine"}, kVerdanaBold);
+        return out;
+    }
+    if (window == "TfrmCodFisc" || window == "TfrmPartitaIva") {
+        add({window == "TfrmCodFisc" ? "txtCodFisc" : "txtPartitaIva"}, {QStringLiteral("Courier New"), 20, true});
+        return out;
+    }
     if (window.startsWith(QLatin1String("TfrmStampa"))) {
         add({"lblTitolo"}, {QStringLiteral("Verdana"), 16, true});
         add({"lblInfo01", "lblInfo02", "lblInfo03", "lblInfo04", "lblInfo05", "lblInfo06", "lblInfo07"}, kVerdana);
@@ -91,6 +146,9 @@ QList<QPair<QString, Type>> componentsOf(const QString& window) {
 
 const QStringList kWindows = {"TfrmTrovaProtocollo", "TfrmTrovaAtti",        "TfrmTrovaAltri", "TfrmDaRegistrare",
                               "TfrmDaCompletare",    "TfrmStampaProtocollo", "TfrmStampaAtto", "TfrmStampaAltri"};
+// The other windows whose table gives a type.
+const QStringList kOtherWindows = {"TfrmPassword",    "TfrmCambiaPassword", "TfrmGuida",   "TfrmAllegaCartella",
+                                   "TfrmNumerazione", "TfrmRiepProtocollo", "TfrmCodFisc", "TfrmPartitaIva"};
 
 }  // namespace
 
@@ -117,7 +175,7 @@ void TypeSizesTest::pointSizes_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("bold");
-    for (const QString& window : kWindows)
+    for (const QString& window : kWindows + kOtherWindows)
         for (const auto& [component, type] : componentsOf(window))
             QTest::addRow("%s %s", qPrintable(window), qPrintable(component))
                 << window << component << type.family << type.points << type.bold;
@@ -131,12 +189,14 @@ void TypeSizesTest::pointSizes() {
     QFETCH(bool, bold);
     ListFixture f(registerOf(window));
     auto w = windowNamed(window, f.ctx);
-    QWidget* c = lists::child<QWidget>(w.get(), qPrintable(component));
+    QWidget* c = child<QWidget>(w.get(), component);
     const QFont font = c->font();
     QCOMPARE(font.family(), family);
+    if (points < 0) return;
+    QCOMPARE(font.bold(), bold);
+    if (points == 0) return;
     QCOMPARE(font.pointSizeF(), qreal(points));
     QCOMPARE(font.pixelSize(), -1);
-    QCOMPARE(font.bold(), bold);
     // On the screen the size is what the other windows' points give.
     QCOMPARE(QFontInfo(font).pixelSize(), QFontInfo(QFont(family, points)).pixelSize());
 }
@@ -149,7 +209,7 @@ void TypeSizesTest::textsFitTheirBoxes() {
     QFETCH(QString, component);
     ListFixture f(registerOf(window));
     auto w = windowNamed(window, f.ctx);
-    QWidget* c = lists::child<QWidget>(w.get(), qPrintable(component));
+    QWidget* c = child<QWidget>(w.get(), component);
     const QRect box(c->mapTo(w.get(), QPoint(0, 0)), c->size());
     QVERIFY2(w->rect().contains(box), qPrintable(component));
 
@@ -187,7 +247,7 @@ void TypeSizesTest::listLinesKeepTheirColumns() {
     QFETCH(QString, window);
     ListFixture f(registerOf(window));
     auto w = windowNamed(window, f.ctx);
-    auto* list = lists::child<QListView>(w.get(), "lstRecords");
+    auto* list = child<QListView>(w.get(), "lstRecords");
     QVERIFY(QFontInfo(list->font()).fixedPitch());
     const QFontMetrics metrics(list->font());
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiiiiiiii")),
