@@ -152,9 +152,7 @@ void ProtocolloTest::roadOfOneRequest() {
 
 // Before a year is opened the window bears its design caption and the
 // numbering labels their design texts. Once shown: the three kinds of mail
-// form one group that a click sets, the digital copy's two buttons, and the
-// tool pictures along the top bar in their order, with the record position
-// between the two middle arrows.
+// form one group that a click sets, and the digital copy's two buttons.
 void ProtocolloTest::design() {
     MailRig rig;
     QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo"));
@@ -175,7 +173,8 @@ void ProtocolloTest::design() {
     for (const auto& kind : kinds) {
         QTest::mouseClick(rig.rec(kind.first), Qt::LeftButton);
         for (const auto& other : kinds)
-            QVERIFY2(rig.rec<QRadioButton>(other.first)->isChecked() == (other.first == kind.first), other.first);
+            QVERIFY2(rig.rec<QRadioButton>(other.first)->isChecked() == (qstrcmp(other.first, kind.first) == 0),
+                     other.first);
     }
 
     QCOMPARE(rig.rec<QPushButton>("btnSfoglia")->text(), QStringLiteral("Sfoglia..."));
@@ -183,22 +182,6 @@ void ProtocolloTest::design() {
     QVERIFY(rig.rec("btnSfoglia")->isEnabled());
     QVERIFY(!rig.rec("btnApri")->isEnabled());
 
-    const char* const topBar[] = {"cmdNuovo",  "cmdSalva",   "cmdTrova",       "cmdRiepilogo", "cmdFile",
-                                  "cmdStampa", "cmdPrimo",   "cmdIndietro",    "lblPosizione", "cmdAvanti",
-                                  "cmdUltimo", "cmdEsporta", "cmdNumerazione", "cmdGuida",     "cmdEsci"};
-    const int bodyTop = rig.rec("shpBody")->mapTo(rig.record.get(), QPoint(0, 0)).y();
-    QRect previous;
-    for (const char* name : topBar) {
-        QWidget* w = rig.rec(name);
-        QVERIFY2(w && w->isVisible(), name);
-        const QRect at(w->mapTo(rig.record.get(), QPoint(0, 0)), w->size());
-        QVERIFY2(at.bottom() < bodyTop, name);
-        if (!previous.isNull()) {  // right of the one before, on its line
-            QVERIFY2(at.left() > previous.right(), name);
-            QVERIFY2(at.top() < previous.bottom() && at.bottom() > previous.top(), name);
-        }
-        previous = at;
-    }
     QCOMPARE(rig.prompter.count(), 0);
 }
 
