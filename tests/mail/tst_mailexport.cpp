@@ -13,10 +13,11 @@
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmRiepProtocollo.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ExpectedTexts.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
-#include "shell/dialogs/ShellDialogs.h"
+#include "support/GridTyping.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -172,6 +173,14 @@ void MailExportTest::gridColumns() {
     QCOMPARE(w->findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
     QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
     QCOMPARE(grid->cellText(0, column), firstRow);
+
+    // A cell of a column not marked read-only takes what the user types.
+    auto* view = w->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const bool typed = grids::typeIntoCell(view, 0, column, QStringLiteral("Zq 9"));
+    QCOMPARE(typed, !readOnly);
+    QTRY_COMPARE(grid->cellText(0, column), readOnly ? firstRow : QStringLiteral("Zq 9"));
 }
 
 void MailExportTest::exportMatchesGolden() {
@@ -299,6 +308,8 @@ void MailExportTest::summaryExportReplacesFullExport() {
 
 void MailExportTest::typedCellReachesFileNotArchive() {
     fixtures::appendRecords(archive(), mailRegister(), {first()});
+    const QByteArray stored = fixtures::readFile(archive());
+    QCOMPARE(stored.size(), 3403);
     auto w = showWindow();
     QVERIFY(w);
     w->activateWindow();
@@ -338,11 +349,8 @@ void MailExportTest::typedCellReachesFileNotArchive() {
     QVERIFY(file.contains(kCellOpen + "05/03/2024</td>"));
     QVERIFY(!file.contains("Preventivo"));
 
-    Archive stored(archive(), mailRegister().recordSize);
-    QCOMPARE(stored.count(), 1);
-    const Record r(mailRegister(), stored.read());
-    QCOMPARE(r.text(QStringLiteral("Oggetto")), first().value("Oggetto"));
-    QCOMPARE(r.text(QStringLiteral("DataReg")), QStringLiteral("05/03/2024"));
+    // The archive holds its record byte for byte as before.
+    QCOMPARE(fixtures::readFile(archive()), stored);
 }
 
 void MailExportTest::hints_data() {

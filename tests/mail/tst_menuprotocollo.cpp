@@ -35,6 +35,23 @@ void MenuProtocolloTest::showingPresetsTodaysYear() {
     QCOMPARE(rig.yr<QLabel>("titAnnoPreventivi")->text(), QStringLiteral("Anno:"));
     QCOMPARE(rig.yr<QLabel>("intAnnoPreventivi")->text(), QStringLiteral("Archivio Ormanza:"));
     QVERIFY(rig.yr<QLabel>("intAnnoPreventivi")->font().bold());
+    // The bar is dark and its words white.
+    const QImage bar = rig.yr("intAnnoPreventivi")->grab().toImage();
+    QVERIFY(qGray(bar.pixel(1, 1)) < 100);
+    QVERIFY(qGray(bar.pixel(bar.width() - 2, bar.height() - 2)) < 100);
+    int white = 0;
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width(); ++x)
+            if (qGray(bar.pixel(x, y)) > 240) ++white;
+    QVERIFY2(white > 50, qPrintable(QString::number(white)));
+    // "Anno:" stands just left of the year, on its line.
+    const QRect caption(rig.yr("titAnnoPreventivi")->mapTo(rig.year.get(), QPoint(0, 0)),
+                        rig.yr("titAnnoPreventivi")->size());
+    const QRect yearEdit(rig.yr("txtAnnoPreventivi")->mapTo(rig.year.get(), QPoint(0, 0)),
+                         rig.yr("txtAnnoPreventivi")->size());
+    QVERIFY(caption.right() < yearEdit.left() && yearEdit.left() - caption.right() < 40);
+    QVERIFY(caption.center().y() > yearEdit.top() && caption.center().y() < yearEdit.bottom());
+    QVERIFY(rig.yr("lblMemory")->isHidden());
     const QFont yearFont = rig.yr<QLineEdit>("txtAnnoPreventivi")->font();
     QCOMPARE(yearFont.family(), QStringLiteral("Verdana"));
     QCOMPARE(yearFont.pointSize(), 14);

@@ -53,13 +53,25 @@ void NumerazioneTest::design() {
                                "Attenzione: per sfruttare la numerazione",
                                "automatica bisogna premere il pulsante",
                                "Nuovo prima di compilare la scheda."};
+    QLabel* above = nullptr;
     for (int i = 0; i < lines.size(); ++i) {
         const QString name = QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         auto* label = d.w->findChild<QLabel*>(name);
         QVERIFY2(label, qPrintable(name));
         QCOMPARE(label->text(), lines[i]);
+        if (above) {  // the lines read down the window, one under the other
+            QVERIFY2(label->y() >= above->y() + above->height() / 2, qPrintable(name));
+            QCOMPARE(label->x(), above->x());
+        }
+        above = label;
     }
-    QCOMPARE(d.w->findChild<QGroupBox*>("grpNumerazione")->title(), QStringLiteral(" Inizia numerazione da: "));
+    auto* group = d.w->findChild<QGroupBox*>("grpNumerazione");
+    QCOMPARE(group->title(), QStringLiteral(" Inizia numerazione da: "));
+    QVERIFY(group->isAncestorOf(d.start()));  // the start number stands in its box, below the title
+    QVERIFY(d.start()->y() >= group->fontMetrics().height());
+    QVERIFY(group->rect().contains(d.start()->geometry()));
+    QVERIFY(group->y() > above->y());
+    QVERIFY(d.w->findChild<QLabel*>("lblMemory")->isHidden());
     QCOMPARE(d.box()->text(), QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
     QCOMPARE(d.w->findChild<QPushButton*>("btnAnnulla")->text(), QStringLiteral("Annulla"));
     QCOMPARE(d.w->findChild<QPushButton*>("btnApplica")->text(), QStringLiteral("Applica e chiudi"));

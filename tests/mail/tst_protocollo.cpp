@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "MailRig.h"
-#include "common/Text.h"
 #include "common/ui/FocusLook.h"
 #include "mail/TfrmNumerazione.h"
 #include "support/ExpectedTexts.h"
@@ -17,6 +17,7 @@ class ProtocolloTest : public QObject {
     Q_OBJECT
 private slots:
     void roadOfOneRequest();
+    void design();
     void numberingProposal_data();
     void numberingProposal();
     void settingsFileAfterExampleSequence();
@@ -49,11 +50,44 @@ void ProtocolloTest::roadOfOneRequest() {
 
     QCOMPARE(rig.text("lblFile"), rig.path("2024.prt"));
     QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo anno 2024"));
+    // The record's fields after the kind: where each lies in the record, the
+    // edit that shows it with its capacity, and what the save below stores.
+    struct Stored {
+        const char* edit;  // null: a hidden attachment slot
+        int capacity;
+        int offset;
+        QByteArray bytes;
+    };
+    const QList<Stored> layout = {
+        {"txtNumero", 16, 0, "1"},
+        {"txtDataReg", 10, 38, "05/03/2024"},
+        {"txtUfficio", 50, 49, "Segreteria"},
+        {"txtOperatore", 50, 100, "Rossi"},
+        {"txtCategoria", 50, 151, "Contratti"},
+        {"txtCollocazione", 120, 202, "Armadio 2, ripiano 3"},
+        {"txtOggetto", 250, 323, "Rinnovo locazione"},
+        {"txtDataSpe", 10, 574, "01/03/2024"},
+        {"txtDataRic", 10, 585, "04/03/2024"},
+        {"txtFormato", 50, 596, "A4"},
+        {"txtPagine", 12, 647, "12"},
+        {"txtRiferimenti", 250, 660, "Prot. 7/2023"},
+        {"txtNote", 250, 911, "Urgente, perch\xE9 scade"},
+        {"txtMittente", 120, 1162, "Studio Bianchi"},
+        {"txtRecapitoMit", 120, 1283, "Via Roma 1, Torino"},
+        {"txtDestinatario", 120, 1404, "Ufficio legale"},
+        {"txtRecapitoDes", 120, 1525, "Sede"},
+        {"txtCopia", 250, 1646, ""},
+        {nullptr, 250, 1897, ""},
+        {nullptr, 250, 2148, ""},
+        {nullptr, 250, 2399, ""},
+        {nullptr, 250, 2650, ""},
+        {nullptr, 250, 2901, ""},
+        {nullptr, 250, 3152, ""},
+    };
     // Every typed field holds at most its capacity; the digital copy, filled
     // by the file picker only, keeps a longer path whole on screen.
-    for (const FieldDef& f : mailRegister().fields)
-        if (f.role == FieldRole::Edit && f.component != QLatin1String("txtCopia"))
-            QCOMPARE(rig.rec<QLineEdit>(f.component.toLatin1().constData())->maxLength(), f.capacity);
+    for (const Stored& f : layout)
+        if (f.edit && QByteArray(f.edit) != "txtCopia") QCOMPARE(rig.rec<QLineEdit>(f.edit)->maxLength(), f.capacity);
     QVERIFY(rig.rec<QLineEdit>("txtCopia")->maxLength() >= 4096);
     QVERIFY(rig.record->isVisible());
     QVERIFY(!rig.year->isVisible());
@@ -97,19 +131,10 @@ void ProtocolloTest::roadOfOneRequest() {
 
     const QByteArray file = rig.bytes("2024.prt");
     QCOMPARE(file.size(), 3403);
-    QHash<QString, QString> stored;
-    for (auto it = typed.begin(); it != typed.end(); ++it) stored.insert(it.key(), text::trim(it.value()));
-    stored.insert("txtNumero", "1");
-    stored.insert("txtDataReg", "05/03/2024");
-    for (const FieldDef& f : mailRegister().fields) {
-        QString expected;
-        if (f.role == FieldRole::MailKind)
-            expected = QStringLiteral("In uscita");
-        else
-            expected = stored.value(f.component);
-        const QByteArray cp = text::toCp1252(expected);
-        QCOMPARE(quint8(file.at(f.offset)), quint8(cp.size()));
-        QCOMPARE(file.mid(f.offset + 1, cp.size()), cp);
+    for (const Stored& f : layout) {
+        QVERIFY2(f.bytes.size() <= f.capacity, f.edit);
+        QCOMPARE(quint8(file.at(f.offset)), quint8(f.bytes.size()));
+        QCOMPARE(file.mid(f.offset + 1, f.bytes.size()), f.bytes);
     }
     QCOMPARE(file.mid(17, 10), QByteArray("\x09In uscita"));
     QCOMPARE(file.mid(911, 22), QByteArray("\x15Urgente, perch\xE9 scade"));
@@ -121,6 +146,41 @@ void ProtocolloTest::roadOfOneRequest() {
     QCOMPARE(rig.text("lblPosizione"), QString());
     QVERIFY(!rig.rec<QRadioButton>("optUscita")->isChecked());
     QCOMPARE(rig.prompter.count(), 1);
+}
+
+// Before a year is opened the window bears its design caption and the
+// numbering labels their design texts. Once shown: the three kinds of mail
+// form one group that a click sets, and the digital copy's two buttons.
+void ProtocolloTest::design() {
+    MailRig rig;
+    QCOMPARE(rig.record->windowTitle(), QStringLiteral(" Tessarin - Corvamo"));
+    QCOMPARE(rig.text("lblInizio"), QStringLiteral("1"));
+    QCOMPARE(rig.text("lblSolare"), QStringLiteral("ANNO"));
+    for (const char* hidden : {"lblFile", "lblInizio", "lblSolare"}) QVERIFY2(rig.rec(hidden)->isHidden(), hidden);
+    rig.openYear("2024");
+    QVERIFY(QTest::qWaitForWindowExposed(rig.record.get()));
+
+    const QList<QPair<const char*, QString>> kinds = {
+        {"optEntrata", "In entrata"}, {"optUscita", "In uscita"}, {"optInterna", "Interna"}};
+    for (const auto& [name, caption] : kinds) {
+        auto* b = rig.rec<QRadioButton>(name);
+        QVERIFY2(b && b->isVisible(), name);
+        QCOMPARE(b->text(), caption);
+        QVERIFY(!b->isChecked());
+    }
+    for (const auto& kind : kinds) {
+        QTest::mouseClick(rig.rec(kind.first), Qt::LeftButton);
+        for (const auto& other : kinds)
+            QVERIFY2(rig.rec<QRadioButton>(other.first)->isChecked() == (qstrcmp(other.first, kind.first) == 0),
+                     other.first);
+    }
+
+    QCOMPARE(rig.rec<QPushButton>("btnSfoglia")->text(), QStringLiteral("Sfoglia..."));
+    QCOMPARE(rig.rec<QPushButton>("btnApri")->text(), QStringLiteral("Apri"));
+    QVERIFY(rig.rec("btnSfoglia")->isEnabled());
+    QVERIFY(!rig.rec("btnApri")->isEnabled());
+
+    QCOMPARE(rig.prompter.count(), 0);
 }
 
 // "Nuovo" proposes the start number plus the records of the open year
@@ -506,6 +566,7 @@ void ProtocolloTest::returnInRecapitoDesReachesCopy() {
     QTest::keyClick(rig.rec("txtCopia"), Qt::Key_Return);
     QCOMPARE(rig.prompter.count(), 1);
     QCOMPARE(rig.prompter.last().kind, FakePrompter::Kind::FilePicker);
+    QCOMPARE(rig.prompter.last().text, QStringLiteral("Selezionare il file da allegare:|Tutti i file (*.*)"));
     QCOMPARE(rig.text("txtCopia"), QStringLiteral("/doc/lettera 1.pdf"));
 }
 
@@ -703,7 +764,7 @@ void ProtocolloTest::numberTakenByAnotherWorkstation() {
     const QByteArray file = rig.bytes("2024.prt");
     QCOMPARE(file.size(), 6 * 3403);
     QCOMPARE(file.left(5 * 3403), others);
-    const QByteArray number = text::toCp1252(stored);
+    const QByteArray number = stored.toLatin1();  // the numbers here are plain ASCII
     QCOMPARE(file.mid(5 * 3403, 1 + number.size()), char(number.size()) + number);
     QCOMPARE(file.mid(5 * 3403 + 323, 16), QByteArray(1, char(15)) + "Fornitura carta");
 }

@@ -12,9 +12,10 @@
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmRiepProtocollo.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
-#include "shell/dialogs/ShellDialogs.h"
+#include "support/GridTyping.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -35,6 +36,8 @@ private slots:
     void cleanup();
     void opening();
     void intervalBand();
+    void gridColumns_data();
+    void gridColumns();
     void checks_data();
     void checks();
     void listing_data();
@@ -107,6 +110,25 @@ void SummaryTest::opening() {
              QStringLiteral("Riepilogo documenti protocollati in un intervallo di tempo."));
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->pos(), QPoint(14, 555));
     QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("shpInfo"))->geometry(), QRect(8, 546, 908, 32));
+
+    // The grid's rows are 21 high, every other one on another background.
+    auto* view = m_window->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    QCOMPARE(view->rowHeight(0), 21);
+    QCOMPARE(view->rowHeight(9), 21);
+    const QImage rows = view->viewport()->grab().toImage();
+    const int x = view->columnViewportPosition(2) + view->columnWidth(2) / 2;
+    QVERIFY(rows.pixel(x, view->rowViewportPosition(0) + 10) != rows.pixel(x, view->rowViewportPosition(1) + 10));
+    QCOMPARE(rows.pixel(x, view->rowViewportPosition(0) + 10), rows.pixel(x, view->rowViewportPosition(2) + 10));
+
+    // The four pictures are clicked under a pointing hand; cmdEsci closes.
+    for (const char* name : {"cmdTrova", "cmdEsporta", "cmdGuida", "cmdEsci"}) {
+        auto* picture = m_window->findChild<PictureButton*>(QLatin1String(name));
+        QVERIFY2(picture && picture->isVisible(), name);
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
+    }
+    click("cmdEsci");
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_prompter.count(), 0);
 }
 
 // The interval band: its blue, its captions, and the two date edits centred,
@@ -129,6 +151,59 @@ void SummaryTest::intervalBand() {
         QCOMPARE(e->maxLength(), 10);
         QVERIFY(band->isAncestorOf(e));
     }
+}
+
+// The grid's columns: those of the mail export window, with their headers,
+// widths and read-only marks; a cell of a column not marked read-only takes
+// what the user types, here in the first of the ten rows shown at opening.
+void SummaryTest::gridColumns_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("readOnly");
+    const QList<std::tuple<const char*, const char*, int, bool>> columns = {
+        {"colNum", "N.", 60, true},
+        {"colNumero", "N. protocollo", 180, false},
+        {"colTipologia", "Tipologia posta", 250, false},
+        {"colDataReg", "Data registrazione", 150, true},
+        {"colUfficio", "Ufficio", 250, true},
+        {"colOperatore", "Operatore", 250, true},
+        {"colCategoria", "Categoria", 250, true},
+        {"colCollocazione", "Collocazione documento cartaceo", 300, false},
+        {"colOggetto", "Oggetto", 300, false},
+        {"colDataSpe", "Data spedizione", 180, false},
+        {"colDataRic", "Data ricezione", 180, false},
+        {"colFormato", "Formato", 250, false},
+        {"colPagine", "N. pagine", 180, false},
+        {"colRiferimenti", "Riferimenti", 300, false},
+        {"colNote", "Note", 350, false},
+        {"colMittente", "Mittente", 250, false},
+        {"colRecapitoMit", "Recapito mittente", 250, false},
+        {"colDestinatario", "Destinatario", 250, false},
+        {"colRecapitoDes", "Recapito destinatario", 250, false},
+    };
+    for (int c = 0; c < columns.size(); ++c) {
+        const auto& [name, header, width, readOnly] = columns[c];
+        QTest::newRow(name) << c << QString::fromLatin1(name) << QString::fromLatin1(header) << width << readOnly;
+    }
+}
+
+void SummaryTest::gridColumns() {
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, header);
+    QFETCH(int, width);
+    QFETCH(bool, readOnly);
+    RecordGridModel* grid = m_window->grid();
+    auto* view = m_window->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    QVERIFY(view);
+    QCOMPARE(grid->columnCount(), 19);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
+    QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
+    QCOMPARE(view->columnWidth(column), width);
+    QCOMPARE(grids::typeIntoCell(view, 0, column, QStringLiteral("Zq 9")), !readOnly);
+    QTRY_COMPARE(grid->cellText(0, column), readOnly ? QString() : QStringLiteral("Zq 9"));
 }
 
 void SummaryTest::checks_data() {

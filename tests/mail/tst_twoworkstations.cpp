@@ -141,19 +141,25 @@ void TwoWorkstationsTest::everyLetterOnceNoNumberTwice() {
         QCOMPARE(c->exitCode(), 0);
     }
 
-    const RegisterDescription& reg = mailRegister();
-    const qint64 records = QFileInfo(dir.filePath("2024.prt")).size() / reg.recordSize;
-    QCOMPARE(QFileInfo(dir.filePath("2024.prt")).size(), records * reg.recordSize);
+    // The archive read byte by byte: records of 3403 bytes, the number's
+    // length byte at offset 0, the category's at 151, the subject's at 323.
+    QFile file(dir.filePath("2024.prt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size() % 3403, 0);
+    const qint64 records = bytes.size() / 3403;
     QCOMPARE(records, qint64(kRounds * kWorkstations.size()));
-    Archive archive(dir.filePath("2024.prt"), reg.recordSize);
+    auto field = [&](qint64 record, int offset) {
+        const qint64 at = record * 3403 + offset;
+        return QString::fromLatin1(bytes.mid(at + 1, quint8(bytes.at(at))));
+    };
     QHash<QString, int> nextRound;
     for (qint64 k = 0; k < records; ++k) {
-        const Record rec(reg, archive.read());
         // Start 1 plus the records before it, with this year: 1/2024, 2/2024...
-        QCOMPARE(rec.text("Numero"), QStringLiteral("%1/2024").arg(k + 1));
-        const QString name = rec.text("Categoria").section(' ', 1);
+        QCOMPARE(field(k, 0), QStringLiteral("%1/2024").arg(k + 1));
+        const QString name = field(k, 151).section(' ', 1);
         QVERIFY(kWorkstations.contains(name));
-        QCOMPARE(rec.text("Oggetto"), subject(name, nextRound.value(name)));
+        QCOMPARE(field(k, 323), subject(name, nextRound.value(name)));
         nextRound[name]++;
     }
     for (const QString& name : kWorkstations) QCOMPARE(nextRound.value(name), kRounds);
