@@ -5,7 +5,6 @@
 
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
-#include "common/ui/Pictures.h"
 #include "shell/AboutWindows.h"
 #include "shell/Launcher.h"
 #include "shell/core/HelpTopic.h"
@@ -16,6 +15,7 @@
 #include "shell/dialogs/LinkText.h"
 #include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
+#include "support/InkWords.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -104,6 +104,8 @@ private slots:
     void creditsWindowWebLink();
     void percentEncoding_data();
     void percentEncoding();
+    void picturesCarryTheirWords_data();
+    void picturesCarryTheirWords();
 };
 
 // The exit picture and closing the window both end the program.
@@ -232,30 +234,35 @@ void LauncherTest::nameButtons_data() {
     QTest::newRow("other documents") << "btnAltri" << "DIROR OZIZIZEVE";
 }
 
-// Each name button shows its app's name in capitals: the white letters on
-// the button are those of a name button drawn with that name (in any colour;
-// the window's light grey around the rounded ends is no letter).
+// Each name button shows its app's name in capitals, read off the button as
+// a user reads it: the white glyphs, word by word, as many as the name has
+// letters; the narrow ones where the name has an I; the name centred on the
+// button and clear of its rounded ends.
 void LauncherTest::nameButtons() {
     QFETCH(QString, button);
     QFETCH(QString, name);
     Run r;
     PictureButton* b = r.picture(button);
     const QImage shown = b->grab().toImage();
-    const QImage drawn = pictures::nameButton(name, Qt::black, b->size()).toImage();
-    QCOMPARE(shown.size(), drawn.size());
-    auto letter = [](const QImage& image, int x, int y) {
-        const QColor c = image.pixelColor(x, y);
-        return c.alpha() == 255 && c.red() > 245 && c.green() > 245 && c.blue() > 245;
-    };
-    int letters = 0, differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            letters += letter(drawn, x, y);
-            differing += letter(drawn, x, y) != letter(shown, x, y);
-        }
-    QVERIFY(letters > 50);
-    QVERIFY2(differing * 20 < letters,
-             qPrintable(QStringLiteral("%1 of %2 letter pixels differ").arg(differing).arg(letters)));
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, [](const QColor& c) {
+        return c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230;
+    }), shown.size());
+    QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(name));
+    const QString letters = QString(name).remove(QLatin1Char(' '));
+    QList<int> widths;
+    for (const QRect& g : glyphs) widths << g.width();
+    std::sort(widths.begin(), widths.end());
+    const int median = widths.at(widths.size() / 2);
+    QRect ink;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        QVERIFY2((glyphs[i].width() * 2 < median) == (letters.at(i) == QLatin1Char('I')),
+                 qPrintable(QStringLiteral("letter %1 (%2) is %3 wide").arg(i + 1).arg(letters.at(i)).arg(glyphs[i].width())));
+        ink |= glyphs[i];
+    }
+    QVERIFY2(qAbs(ink.center().x() - b->width() / 2) <= 3 && qAbs(ink.center().y() - b->height() / 2) <= 3,
+             qPrintable(QStringLiteral("name at %1,%2 on a button of %3x%4")
+                            .arg(ink.center().x()).arg(ink.center().y()).arg(b->width()).arg(b->height())));
+    QVERIFY(ink.left() > b->height() / 2 && ink.right() < b->width() - b->height() / 2);
 }
 
 void LauncherTest::appPicturesOpenTheirApp_data() {
@@ -540,6 +547,35 @@ void LauncherTest::percentEncoding() {
     QFETCH(QString, text);
     QFETCH(QString, encoded);
     QCOMPARE(maillink::percentEncode(text), encoded);
+}
+
+void LauncherTest::picturesCarryTheirWords_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("launcher logotype") << "launcher" << "imgTitolo" << "Tessarin";
+    QTest::newRow("help viewer heading") << "help viewer" << "imgLogo" << "Guida all'utilizzo del software";
+    QTest::newRow("about heading") << "about" << "imgLogo" << "Informazioni su Tessarin";
+}
+
+// The pictures that carry words show them, read off the picture glyph by
+// glyph and word by word: dark words on a light ground.
+void LauncherTest::picturesCarryTheirWords() {
+    QFETCH(QString, window);
+    QFETCH(QString, picture);
+    QFETCH(QString, words);
+    Run r;
+    std::unique_ptr<QWidget> dialog;
+    QWidget* holder = r.launcher.get();
+    if (window == QLatin1String("help viewer")) dialog = std::make_unique<TfrmGuida>(r.ctx);
+    if (window == QLatin1String("about")) dialog = std::make_unique<TfrmInfo>(r.ctx);
+    if (dialog) holder = dialog.get();
+    QWidget* w = holder->findChild<QWidget*>(picture);
+    QVERIFY(w);
+    const QImage shown = w->grab().toImage();
+    const inkwords::Ink ink = [](const QColor& c) { return c.alpha() > 200 && qGray(c.rgb()) < 110; };
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, ink), shown.size());
+    QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(words));
 }
 
 QTEST_MAIN(LauncherTest)
