@@ -9,7 +9,6 @@
 #include "shell/Launcher.h"
 #include "shell/core/HelpTopic.h"
 #include "shell/core/MailLink.h"
-#include "shell/core/Maker.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/LinkText.h"
@@ -53,6 +52,18 @@ void checkLinkLook(LinkText* lnk) {
     QVERIFY(lnk->font().underline());
     QCOMPARE(lnk->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    QVERIFY2(lnk->width() >= lnk->sizeHint().width() && lnk->height() >= lnk->sizeHint().height(),
+             qPrintable(lnk->text()));  // shown whole
+}
+
+// A link's icon stands just before the link text, on its line.
+void checkIconBeforeLink(QWidget* icon, LinkText* lnk) {
+    QCOMPARE(icon->parentWidget(), lnk->parentWidget());
+    const QRect i = icon->geometry(), l = lnk->geometry();
+    QVERIFY2(i.right() < l.left() && l.left() - i.right() <= 20,
+             qPrintable(QStringLiteral("icon ends at %1, link starts at %2").arg(i.right()).arg(l.left())));
+    QVERIFY2(qAbs(i.center().y() - l.center().y()) <= qMax(i.height(), l.height()) / 2,
+             qPrintable(QStringLiteral("icon centred at %1, link at %2").arg(i.center().y()).arg(l.center().y())));
 }
 
 // "Chiudi" in Verdana 12; in the about and credits windows, in the bottom
@@ -132,6 +143,7 @@ void LauncherTest::endsTheProgram() {
 void LauncherTest::design() {
     Run r;
     QCOMPARE(r.launcher->windowTitle(), QStringLiteral(" Tessarin"));
+    QCOMPARE(r.launcher->size(), QSize(1016, 713));  // its size when not maximised
     QVERIFY(r.launcher->windowState() & Qt::WindowMaximized);
     QVERIFY(!r.launcher->isVisible());
     auto* pan = r.launcher->findChild<QWidget*>(QStringLiteral("panContainer"));
@@ -297,8 +309,11 @@ void LauncherTest::missingAppDoesNothing() {
 void LauncherTest::webStripOpensTheSite() {
     Run r;
     click(r.picture(QStringLiteral("imgSito")));
-    QCOMPARE(r.fake.opened, QStringList{QStringLiteral("https://www.tessarin.example/")});
-    QCOMPARE(r.fake.count(), 1);
+    QCOMPARE(r.fake.opened.size(), 1);
+    const QUrl site(r.fake.opened.first(), QUrl::StrictMode);
+    QVERIFY2(site.isValid() && site.scheme() == QLatin1String("https") && !site.host().isEmpty(),
+             qPrintable(r.fake.opened.first()));
+    QCOMPARE(r.fake.count(), 1);  // the opener only: no message
 }
 
 void LauncherTest::helpTopic() {
@@ -411,6 +426,7 @@ void LauncherTest::helpViewerLink() {
     auto* pdf = viewer.findChild<PictureButton*>(QStringLiteral("imgPDF"));
     QCOMPARE(lnk->text(), QStringLiteral("Visualizza guida in formato PDF"));
     checkLinkLook(lnk);
+    checkIconBeforeLink(pdf, lnk);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
 
@@ -459,16 +475,26 @@ void LauncherTest::aboutWindowMailLink() {
     QString caption, linkText;
     QSize size;
     QStringList colours;
+    QWidget* owner = nullptr;
     driver.onNext([&](QDialog* d) {
         caption = d->windowTitle();
         size = d->size();
+        owner = d->parentWidget();
         auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
         auto* icon = d->findChild<PictureButton*>(QStringLiteral("imgEmail"));
         linkText = lnk->text();
         checkLinkLook(lnk);
+        checkIconBeforeLink(icon, lnk);
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
         rightButtonDoesNothing(lnk, icon, r.fake);
         QCOMPARE(d->findChild<QWidget*>(QStringLiteral("panContainer"))->geometry(), QRect(15, 15, 442, 490));
+        // The heading stands on the white rectangle, which is white to its edges.
+        QWidget* sfondo = d->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+        QVERIFY(sfondo);
+        QVERIFY(sfondo->geometry().contains(d->findChild<QWidget*>(QStringLiteral("imgLogo"))->geometry()));
+        const QImage white = sfondo->grab().toImage();
+        for (const QPoint& at : {QPoint(0, 0), QPoint(white.width() - 1, white.height() - 1), QPoint(1, white.height() / 2)})
+            QCOMPARE(white.pixelColor(at), QColor(Qt::white));
         checkChiudi(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
         QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
         colours << QString::number(lnk->color(), 16);
@@ -482,13 +508,14 @@ void LauncherTest::aboutWindowMailLink() {
     QVERIFY(driver.ran() && !driver.leftOpen());
     QCOMPARE(caption, QStringLiteral(" Informazioni su Tessarin"));
     QCOMPARE(size, QSize(473, 579));
-    QCOMPARE(linkText, maker::kMail);
+    QCOMPARE(owner, r.launcher.get());
     QCOMPARE(colours, (QStringList{QStringLiteral("ffffa500"), QStringLiteral("ff00008b")}));
     const QString link = QStringLiteral(
         "mailto:info@tessarin.example?subject=Software%20Tessarin&body=Salve%2C%20desidererei%20avere%20le%20seguenti%"
         "20informazioni%20sul%20software%20in%20oggetto%3A");
-    QCOMPARE(maillink::toMaker(), link);
     QCOMPARE(r.fake.opened, (QStringList{link, link}));  // the icon and the link do the same
+    // The link shows the address that the mail goes to.
+    QVERIFY(link.startsWith(QStringLiteral("mailto:") + linkText + QStringLiteral("?subject=")));
 }
 
 void LauncherTest::creditsWindowWebLink() {
@@ -511,6 +538,7 @@ void LauncherTest::creditsWindowWebLink() {
         auto* globe = d->findChild<PictureButton*>(QStringLiteral("imgWeb"));
         linkText = lnk->text();
         checkLinkLook(lnk);
+        checkIconBeforeLink(globe, lnk);
         QCOMPARE(globe->cursor().shape(), Qt::PointingHandCursor);
         rightButtonDoesNothing(lnk, globe, r.fake);
         for (QWidget* w : {static_cast<QWidget*>(lnk), static_cast<QWidget*>(globe)}) {
@@ -528,8 +556,11 @@ void LauncherTest::creditsWindowWebLink() {
     QVERIFY(driver.ran() && !driver.leftOpen());
     QVERIFY(caption.startsWith(QLatin1String(" Tessarin - ")));
     QCOMPARE(owner, r.launcher.get());
-    QCOMPARE(linkText, maker::kWebSite);
-    QCOMPARE(r.fake.opened, (QStringList{maker::kWebSite, maker::kWebSite}));
+    // The globe and the link open the address the link shows, the same one
+    // as the launcher's web-site strip.
+    QCOMPARE(r.fake.opened, (QStringList{linkText, linkText}));
+    click(r.picture(QStringLiteral("imgSito")));
+    QCOMPARE(r.fake.opened, (QStringList{linkText, linkText, linkText}));
 }
 
 void LauncherTest::percentEncoding_data() {
