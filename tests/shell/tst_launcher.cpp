@@ -256,9 +256,7 @@ void LauncherTest::nameButtons() {
     Run r;
     PictureButton* b = r.picture(button);
     const QImage shown = b->grab().toImage();
-    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, [](const QColor& c) {
-        return c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230;
-    }), shown.size());
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, inkwords::white), shown.size());
     QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(name));
     const QString letters = QString(name).remove(QLatin1Char(' '));
     QList<int> widths;
@@ -604,8 +602,7 @@ void LauncherTest::picturesCarryTheirWords() {
     QWidget* w = holder->findChild<QWidget*>(picture);
     QVERIFY(w);
     const QImage shown = w->grab().toImage();
-    const inkwords::Ink ink = [](const QColor& c) { return c.alpha() > 200 && qGray(c.rgb()) < 110; };
-    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, ink), shown.size());
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, inkwords::dark), shown.size());
     QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(words));
 }
 

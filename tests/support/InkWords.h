@@ -4,6 +4,7 @@
 // make one glyph, and glyphs further apart than a blank's share of the tallest
 // glyph start a new word. A capital is one glyph; "i", "j", ":" and the
 // accented letters are two (the dot or the accent is a glyph of its own).
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -15,6 +16,10 @@
 namespace inkwords {
 
 using Ink = std::function<bool(const QColor&)>;
+
+// Dark words on a light ground, and white words on a coloured one.
+inline bool dark(const QColor& c) { return c.alpha() > 200 && qGray(c.rgb()) < 125; }
+inline bool white(const QColor& c) { return c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230; }
 
 // The glyphs of `image`, left to right by their left edge: each the box
 // around 8-connected ink pixels, leaving out specks of fewer than `minPixels`.
