@@ -5,7 +5,6 @@
 
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
-#include "common/ui/Pictures.h"
 #include "shell/AboutWindows.h"
 #include "shell/Launcher.h"
 #include "shell/core/HelpTopic.h"
@@ -15,6 +14,7 @@
 #include "shell/dialogs/LinkText.h"
 #include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
+#include "support/InkWords.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -52,6 +52,18 @@ void checkLinkLook(LinkText* lnk) {
     QVERIFY(lnk->font().underline());
     QCOMPARE(lnk->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(lnk->color(), QRgb(0xFF00008B));
+    QVERIFY2(lnk->width() >= lnk->sizeHint().width() && lnk->height() >= lnk->sizeHint().height(),
+             qPrintable(lnk->text()));  // shown whole
+}
+
+// A link's icon stands just before the link text, on its line.
+void checkIconBeforeLink(QWidget* icon, LinkText* lnk) {
+    QCOMPARE(icon->parentWidget(), lnk->parentWidget());
+    const QRect i = icon->geometry(), l = lnk->geometry();
+    QVERIFY2(i.right() < l.left() && l.left() - i.right() <= 20,
+             qPrintable(QStringLiteral("icon ends at %1, link starts at %2").arg(i.right()).arg(l.left())));
+    QVERIFY2(qAbs(i.center().y() - l.center().y()) <= qMax(i.height(), l.height()) / 2,
+             qPrintable(QStringLiteral("icon centred at %1, link at %2").arg(i.center().y()).arg(l.center().y())));
 }
 
 // "Chiudi" in Verdana 12; in the about and credits windows, in the bottom
@@ -101,6 +113,8 @@ private slots:
     void creditsWindowWebLink();
     void percentEncoding_data();
     void percentEncoding();
+    void picturesCarryTheirWords_data();
+    void picturesCarryTheirWords();
 };
 
 // The exit picture and closing the window both end the program.
@@ -127,6 +141,7 @@ void LauncherTest::endsTheProgram() {
 void LauncherTest::design() {
     Run r;
     QCOMPARE(r.launcher->windowTitle(), QStringLiteral(" Tessarin"));
+    QCOMPARE(r.launcher->size(), QSize(1016, 713));  // its size when not maximised
     QVERIFY(r.launcher->windowState() & Qt::WindowMaximized);
     QVERIFY(!r.launcher->isVisible());
     auto* pan = r.launcher->findChild<QWidget*>(QStringLiteral("panContainer"));
@@ -217,30 +232,33 @@ void LauncherTest::nameButtons_data() {
     QTest::newRow("other documents") << "btnAltri" << "DIROR OZIZIZEVE";
 }
 
-// Each name button shows its app's name in capitals: the white letters on
-// the button are those of a name button drawn with that name (in any colour;
-// the window's light grey around the rounded ends is no letter).
+// Each name button shows its app's name in capitals, read off the button as
+// a user reads it: the white glyphs, word by word, as many as the name has
+// letters; the narrow ones where the name has an I; the name centred on the
+// button and clear of its rounded ends.
 void LauncherTest::nameButtons() {
     QFETCH(QString, button);
     QFETCH(QString, name);
     Run r;
     PictureButton* b = r.picture(button);
     const QImage shown = b->grab().toImage();
-    const QImage drawn = pictures::nameButton(name, Qt::black, b->size()).toImage();
-    QCOMPARE(shown.size(), drawn.size());
-    auto letter = [](const QImage& image, int x, int y) {
-        const QColor c = image.pixelColor(x, y);
-        return c.alpha() == 255 && c.red() > 245 && c.green() > 245 && c.blue() > 245;
-    };
-    int letters = 0, differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            letters += letter(drawn, x, y);
-            differing += letter(drawn, x, y) != letter(shown, x, y);
-        }
-    QVERIFY(letters > 50);
-    QVERIFY2(differing * 20 < letters,
-             qPrintable(QStringLiteral("%1 of %2 letter pixels differ").arg(differing).arg(letters)));
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, inkwords::white), shown.size());
+    QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(name));
+    const QString letters = QString(name).remove(QLatin1Char(' '));
+    QList<int> widths;
+    for (const QRect& g : glyphs) widths << g.width();
+    std::sort(widths.begin(), widths.end());
+    const int median = widths.at(widths.size() / 2);
+    QRect ink;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        QVERIFY2((glyphs[i].width() * 2 < median) == (letters.at(i) == QLatin1Char('I')),
+                 qPrintable(QStringLiteral("letter %1 (%2) is %3 wide").arg(i + 1).arg(letters.at(i)).arg(glyphs[i].width())));
+        ink |= glyphs[i];
+    }
+    QVERIFY2(qAbs(ink.center().x() - b->width() / 2) <= 3 && qAbs(ink.center().y() - b->height() / 2) <= 3,
+             qPrintable(QStringLiteral("name at %1,%2 on a button of %3x%4")
+                            .arg(ink.center().x()).arg(ink.center().y()).arg(b->width()).arg(b->height())));
+    QVERIFY(ink.left() > b->height() / 2 && ink.right() < b->width() - b->height() / 2);
 }
 
 void LauncherTest::appPicturesOpenTheirApp_data() {
@@ -277,10 +295,10 @@ void LauncherTest::webStripOpensTheSite() {
     Run r;
     click(r.picture(QStringLiteral("imgSito")));
     QCOMPARE(r.fake.opened.size(), 1);
-    const QUrl site(r.fake.opened.first());
+    const QUrl site(r.fake.opened.first(), QUrl::StrictMode);
     QVERIFY2(site.isValid() && site.scheme() == QLatin1String("https") && !site.host().isEmpty(),
              qPrintable(r.fake.opened.first()));
-    QCOMPARE(r.fake.count(), 1);
+    QCOMPARE(r.fake.count(), 1);  // the opener only: no message
 }
 
 // The help viewer over the launcher, which stays visible beneath it; the
@@ -320,6 +338,7 @@ void LauncherTest::helpViewerLink() {
     auto* pdf = viewer.findChild<PictureButton*>(QStringLiteral("imgPDF"));
     QCOMPARE(lnk->text(), QStringLiteral("Visualizza guida in formato PDF"));
     checkLinkLook(lnk);
+    checkIconBeforeLink(pdf, lnk);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
 
@@ -361,16 +380,26 @@ void LauncherTest::aboutWindowMailLink() {
     QString caption, linkText;
     QSize size;
     QStringList colours;
+    QWidget* owner = nullptr;
     driver.onNext([&](QDialog* d) {
         caption = d->windowTitle();
         size = d->size();
+        owner = d->parentWidget();
         auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
         auto* icon = d->findChild<PictureButton*>(QStringLiteral("imgEmail"));
         linkText = lnk->text();
         checkLinkLook(lnk);
+        checkIconBeforeLink(icon, lnk);
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
         rightButtonDoesNothing(lnk, icon, r.fake);
         QCOMPARE(d->findChild<QWidget*>(QStringLiteral("panContainer"))->geometry(), QRect(15, 15, 442, 490));
+        // The heading stands on the white rectangle, which is white to its edges.
+        QWidget* sfondo = d->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+        QVERIFY(sfondo);
+        QVERIFY(sfondo->geometry().contains(d->findChild<QWidget*>(QStringLiteral("imgLogo"))->geometry()));
+        const QImage white = sfondo->grab().toImage();
+        for (const QPoint& at : {QPoint(0, 0), QPoint(white.width() - 1, white.height() - 1), QPoint(1, white.height() / 2)})
+            QCOMPARE(white.pixelColor(at), QColor(Qt::white));
         checkChiudi(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
         QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
         colours << QString::number(lnk->color(), 16);
@@ -384,6 +413,7 @@ void LauncherTest::aboutWindowMailLink() {
     QVERIFY(driver.ran() && !driver.leftOpen());
     QCOMPARE(caption, QStringLiteral(" Informazioni su Tessarin"));
     QCOMPARE(size, QSize(473, 579));
+    QCOMPARE(owner, r.launcher.get());
     QCOMPARE(colours, (QStringList{QStringLiteral("ffffa500"), QStringLiteral("ff00008b")}));
     // The link shows the maker's e-mail address (the maker's choice), and the
     // mail link carries it with the subject and body, percent-encoded.
@@ -414,6 +444,7 @@ void LauncherTest::creditsWindowWebLink() {
         auto* globe = d->findChild<PictureButton*>(QStringLiteral("imgWeb"));
         linkText = lnk->text();
         checkLinkLook(lnk);
+        checkIconBeforeLink(globe, lnk);
         QCOMPARE(globe->cursor().shape(), Qt::PointingHandCursor);
         rightButtonDoesNothing(lnk, globe, r.fake);
         for (QWidget* w : {static_cast<QWidget*>(lnk), static_cast<QWidget*>(globe)}) {
@@ -431,13 +462,11 @@ void LauncherTest::creditsWindowWebLink() {
     QVERIFY(driver.ran() && !driver.leftOpen());
     QVERIFY(caption.startsWith(QLatin1String(" Tessarin - ")));
     QCOMPARE(owner, r.launcher.get());
-    // The globe and the link open the address the launcher's web strip opens,
-    // and the link shows it.
+    // The globe and the link open the address the link shows, the same one
+    // as the launcher's web-site strip.
+    QCOMPARE(r.fake.opened, (QStringList{linkText, linkText}));
     click(r.picture(QStringLiteral("imgSito")));
-    QCOMPARE(r.fake.opened.size(), 3);
-    const QString site = r.fake.opened.last();
-    QCOMPARE(r.fake.opened, (QStringList{site, site, site}));
-    QVERIFY2(linkText.contains(QUrl(site).host()), qPrintable(linkText));
+    QCOMPARE(r.fake.opened, (QStringList{linkText, linkText, linkText}));
 }
 
 void LauncherTest::percentEncoding_data() {
@@ -455,6 +484,34 @@ void LauncherTest::percentEncoding() {
     QFETCH(QString, text);
     QFETCH(QString, encoded);
     QCOMPARE(maillink::percentEncode(text), encoded);
+}
+
+void LauncherTest::picturesCarryTheirWords_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("launcher logotype") << "launcher" << "imgTitolo" << "Tessarin";
+    QTest::newRow("help viewer heading") << "help viewer" << "imgLogo" << "Guida all'utilizzo del software";
+    QTest::newRow("about heading") << "about" << "imgLogo" << "Informazioni su Tessarin";
+}
+
+// The pictures that carry words show them, read off the picture glyph by
+// glyph and word by word: dark words on a light ground.
+void LauncherTest::picturesCarryTheirWords() {
+    QFETCH(QString, window);
+    QFETCH(QString, picture);
+    QFETCH(QString, words);
+    Run r;
+    std::unique_ptr<QWidget> dialog;
+    QWidget* holder = r.launcher.get();
+    if (window == QLatin1String("help viewer")) dialog = std::make_unique<TfrmGuida>(r.ctx);
+    if (window == QLatin1String("about")) dialog = std::make_unique<TfrmInfo>(r.ctx);
+    if (dialog) holder = dialog.get();
+    QWidget* w = holder->findChild<QWidget*>(picture);
+    QVERIFY(w);
+    const QImage shown = w->grab().toImage();
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, inkwords::dark), shown.size());
+    QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(words));
 }
 
 QTEST_MAIN(LauncherTest)

@@ -14,6 +14,7 @@
 #include "support/EnterKeys.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "support/InkWords.h"
 #include "support/ReferenceCipher.h"
 #include "shell/dialogs/ShellDialogs.h"
 
@@ -135,8 +136,35 @@ void LoginTest::designTexts() {
     QCOMPARE(text(s.change, "lblRigo06"), QStringLiteral("Nuova PW:"));
     QCOMPARE(text(s.change, "lblRigo07"), QStringLiteral("Conferma nuova PW:"));
     QCOMPARE(s.in<QPushButton>(s.change, "cmdEsci")->text(), QStringLiteral("Chiudi"));
+    QCOMPARE(s.loginOK()->text(), QStringLiteral("OK"));
+    QCOMPARE(s.changeOK()->text(), QStringLiteral("OK"));
     QVERIFY(!s.changeOK()->isEnabled());
     for (QLineEdit* e : {s.old(), s.neu(), s.conf()}) QCOMPARE(e->echoMode(), QLineEdit::Password);
+    // No password field has a maximum length.
+    for (QLineEdit* e : {s.txtPassword(), s.old(), s.neu(), s.conf()})
+        QVERIFY2(e->maxLength() >= 32767, qPrintable(e->objectName()));
+    for (QWidget* w : {static_cast<QWidget*>(s.login), static_cast<QWidget*>(s.change)})
+        QVERIFY(s.in<QLabel>(w, "lblMemory")->isHidden());
+    // Each caption of the change window stands on its field's line, before
+    // it, the three captions one under the other.
+    const char* rows[][2] = {{"lblRigo05", "txtPasswordOld"}, {"lblRigo06", "txtPasswordNew"}, {"lblRigo07", "txtConferma"}};
+    for (const auto& [caption, field] : rows) {
+        const QRect c = s.in<QLabel>(s.change, caption)->geometry(), f = s.in<QLineEdit>(s.change, field)->geometry();
+        QVERIFY2(c.right() < f.left() && qAbs(c.center().y() - f.center().y()) <= f.height() / 2, caption);
+        QCOMPARE(c.left(), s.in<QLabel>(s.change, "lblRigo05")->x());
+    }
+    // The logo and the logotype stand in a white rectangle at the top; the
+    // logotype reads "Tessarin".
+    QWidget* sfondo = s.in<QWidget>(s.login, "shpSfondo");
+    QCOMPARE(sfondo->y(), 0);
+    QCOMPARE(sfondo->width(), s.login->width());
+    for (const char* picture : {"imgLogo", "imgTitolo"})
+        QVERIFY2(sfondo->geometry().contains(s.in<QLabel>(s.login, picture)->geometry()), picture);
+    QCOMPARE(sfondo->grab().toImage().pixelColor(1, 1), QColor(Qt::white));
+    const QImage logotype = s.in<QLabel>(s.login, "imgTitolo")->grab().toImage();
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(logotype, inkwords::dark), logotype.size());
+    QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(QStringLiteral("Tessarin")));
+    QVERIFY(!s.in<QLabel>(s.login, "imgPadlock")->pixmap().isNull());
 }
 
 void LoginTest::loginOutcome_data() {
@@ -293,7 +321,13 @@ void LoginTest::loginOkEnabling() {
     QVERIFY(s.loginOK()->isEnabled());
     QTest::keyClick(s.txtPassword(), Qt::Key_Backspace);
     QVERIFY(!s.loginOK()->isEnabled());
-    for (QPushButton* b : s.login->findChildren<QPushButton*>()) QVERIFY(!b->autoDefault() && !b->isDefault());
+    QStringList buttons;
+    for (QPushButton* b : s.login->findChildren<QPushButton*>()) {
+        QVERIFY(!b->autoDefault() && !b->isDefault());
+        buttons << b->objectName();
+    }
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"btnCambiaPassword", "cmdEsci", "cmdOK"}));
 }
 
 // "Esci" closes the login window and ends the program, also after the

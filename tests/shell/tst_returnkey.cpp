@@ -7,6 +7,7 @@
 #include <QtWidgets>
 
 #include "common/ui/AppContext.h"
+#include "common/ui/PictureButton.h"
 #include "deeds/TfrmCodFisc.h"
 #include "mail/TfrmNumerazione.h"
 #include "shell/Startup.h"
@@ -19,17 +20,25 @@
 
 namespace {
 
-// Counts the clicks of every push button of a window.
+// Counts the clicks of every push button and clickable picture of a window.
 class Clicks {
 public:
     explicit Clicks(QWidget* window) {
-        for (QPushButton* b : window->findChildren<QPushButton*>())
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
             QObject::connect(b, &QPushButton::clicked, [this, b] { m_clicked << b->objectName(); });
+            ++m_watched;
+        }
+        for (PictureButton* b : window->findChildren<PictureButton*>()) {
+            QObject::connect(b, &PictureButton::clicked, [this, b] { m_clicked << b->objectName(); });
+            ++m_watched;
+        }
     }
     QStringList clicked() const { return m_clicked; }
+    int watched() const { return m_watched; }  // how many buttons are counted
 
 private:
     QStringList m_clicked;
+    int m_watched = 0;
 };
 
 }  // namespace
@@ -130,6 +139,7 @@ void ReturnKeyTest::secondReturnPressesButton() {
     QFETCH(EnterKey, enter);
     QWidget* w = c.window;
     Clicks clicks(w);
+    QVERIFY(clicks.watched() > 0);
 
     pressEnter(c.edit, enter);
     QCOMPARE(QApplication::focusWidget(), c.button);
@@ -204,12 +214,14 @@ void ReturnKeyTest::returnInEditPressesNoButton() {
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("abc"));
     Clicks clicks(w);
+    QVERIFY(clicks.watched() > 0);
     pressEnter(field, enter);
     pressEnter(QApplication::focusWidget(), enter, Qt::ShiftModifier);
     QCOMPARE(clicks.clicked(), QStringList());
     QVERIFY(w->isVisible());
     QCOMPARE(m_prompter.count(), 0);
-    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+    const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
         QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
         QVERIFY2(!b->autoDefault(), qPrintable(b->objectName()));
     }
@@ -223,6 +235,7 @@ void ReturnKeyTest::enterOnFocusedButtonPresses() {
     QTest::keyClick(child<QLineEdit>(w, QStringLiteral("txtPassword")), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), child(w, QStringLiteral("cmdOK")));
     Clicks clicks(w);
+    QVERIFY(clicks.watched() > 0);
     pressEnter(QApplication::focusWidget(), EnterKey::KeypadEnter);
     QCOMPARE(clicks.clicked(), QStringList{QStringLiteral("cmdOK")});
     QCOMPARE(m_prompter.count(), 1);  // the wrong password's warning
@@ -234,6 +247,7 @@ void ReturnKeyTest::heldReturnPressesOnce() {
     QTest::keyClicks(child<QLineEdit>(w, QStringLiteral("txtCodFisc")), QStringLiteral("RCCMNL83S18D969"));
     QWidget* controlla = child(w, QStringLiteral("btnControlla"));
     Clicks clicks(w);
+    QVERIFY(clicks.watched() > 0);
     QTest::sendKeyEvent(QTest::Press, controlla, Qt::Key_Return, QString(), Qt::NoModifier);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(controlla, &repeat);

@@ -71,7 +71,9 @@ private slots:
     void applyWritesTheTaggedWindow();
     void unknownTagStaysOpen();
     void annullaWritesNothing();
+    void clearKeepsDescription_data();
     void clearKeepsDescription();
+    void browseAndOpen_data();
     void browseAndOpen();
 };
 
@@ -86,7 +88,24 @@ void AttachmentsTest::design() {
              QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."));
     QCOMPARE(child<QLabel>(&d, QStringLiteral("lblRigo03"))->text(),
              QStringLiteral("Per aprire un file \u00e8 sufficiente premere il pulsante Apri."));
+    for (const char* line : {"lblRigo01", "lblRigo02", "lblRigo03"})
+        QCOMPARE(child<QLabel>(&d, QLatin1String(line))->font().family(), QStringLiteral("Verdana"));
     const QString ordinals[] = {QStringLiteral("1\u00b0"), QStringLiteral("2\u00b0"), QStringLiteral("3\u00b0")};
+    // Each path and each description has its own caption nearest to it.
+    QList<QLabel*> captions;
+    for (int i = 1; i <= 6; ++i) captions << child<QLabel>(&d, QStringLiteral("lblCampo0%1").arg(i));
+    auto nearestCaption = [&](QWidget* field) {
+        QLabel* nearest = nullptr;
+        int best = INT_MAX;
+        for (QLabel* c : captions) {
+            const QRect a = c->geometry(), b = field->geometry();
+            const int dx = qMax(0, qMax(a.left() - b.right(), b.left() - a.right()));
+            const int dy = qMax(0, qMax(a.top() - b.bottom(), b.top() - a.bottom()));
+            if (dx + dy < best) best = dx + dy, nearest = c;
+        }
+        return nearest;
+    };
+    const QImage shown = d.grab().toImage();
     QList<QWidget*> expectedTabs;
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(child<QLabel>(&d, QStringLiteral("lblCampo0%1").arg(2 * n - 1))->text(),
@@ -106,7 +125,22 @@ void AttachmentsTest::design() {
         QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnSfoglia0%1").arg(n))->text(), QStringLiteral("Sfoglia..."));
         QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnApri0%1").arg(n))->text(), QStringLiteral("Apri"));
         QVERIFY(!child<QPushButton>(&d, QStringLiteral("btnApri0%1").arg(n))->isEnabled());
-        QVERIFY(child<QWidget>(&d, QStringLiteral("shpFile0%1").arg(n)));
+        QCOMPARE(nearestCaption(file), captions.at(2 * n - 2));
+        QCOMPARE(nearestCaption(desc), captions.at(2 * n - 1));
+        // The slot's frame holds its captions, fields and buttons; it runs
+        // from light blue at one end to white at the other.
+        QWidget* frame = child<QWidget>(&d, QStringLiteral("shpFile0%1").arg(n));
+        for (const QString& part : {QStringLiteral("lblCampo0%1").arg(2 * n - 1), QStringLiteral("lblCampo0%1").arg(2 * n),
+                                    QStringLiteral("txtFile0%1").arg(n), QStringLiteral("imgCancella0%1").arg(n),
+                                    QStringLiteral("btnSfoglia0%1").arg(n), QStringLiteral("btnApri0%1").arg(n),
+                                    QStringLiteral("txtDesc0%1").arg(n)})
+            QVERIFY2(frame->geometry().contains(child<QWidget>(&d, part)->geometry()), qPrintable(part));
+        const QColor top = shown.pixelColor(frame->geometry().left() + 2, frame->geometry().top() + 2);
+        const QColor bottom = shown.pixelColor(frame->geometry().left() + 2, frame->geometry().bottom() - 2);
+        auto lightBlue = [](const QColor& c) { return c.blue() > 230 && c.blue() - c.red() >= 20 && c.red() > 180; };
+        auto white = [](const QColor& c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; };
+        QVERIFY2((lightBlue(top) && white(bottom)) || (white(top) && lightBlue(bottom)),
+                 qPrintable(top.name() + QLatin1Char(' ') + bottom.name()));
         QCOMPARE(child<PictureButton>(&d, QStringLiteral("imgCancella0%1").arg(n))->cursor().shape(),
                  Qt::PointingHandCursor);
         for (const char* prefix : {"txtFile0", "btnSfoglia0", "btnApri0", "txtDesc0"})
@@ -116,6 +150,14 @@ void AttachmentsTest::design() {
                  << child<QPushButton>(&d, QStringLiteral("btnAnnulla"));
     QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnApplica"))->text(), QStringLiteral("Applica e chiudi"));
     QCOMPARE(child<QPushButton>(&d, QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
+    // The content stands on white: between the slots' frames, and behind the
+    // two buttons at the foot.
+    const QRect first = child<QWidget>(&d, QStringLiteral("shpFile01"))->geometry();
+    const QRect second = child<QWidget>(&d, QStringLiteral("shpFile02"))->geometry();
+    QVERIFY(second.top() > first.bottom() + 1);
+    QCOMPARE(shown.pixelColor(first.center().x(), (first.bottom() + second.top()) / 2), QColor(Qt::white));
+    const QRect applica = child<QWidget>(&d, QStringLiteral("btnApplica"))->geometry();
+    QCOMPARE(shown.pixelColor(applica.left() - 4, applica.center().y()), QColor(Qt::white));
     for (int i = 0; i + 1 < expectedTabs.size(); ++i) {
         QWidget* next = expectedTabs[i]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
@@ -219,53 +261,75 @@ void AttachmentsTest::annullaWritesNothing() {
     QCOMPARE(r.labels("frmProtocollo"), before);
 }
 
+void AttachmentsTest::clearKeepsDescription_data() {
+    QTest::addColumn<int>("slot");
+    for (int n = 1; n <= 3; ++n) QTest::addRow("slot %d", n) << n;
+}
+
+// A slot's clear picture empties that slot's path only.
 void AttachmentsTest::clearKeepsDescription() {
+    QFETCH(int, slot);
     Registers r;
-    r.setLabels("frmAltri", {QStringLiteral("/1.pdf"), QStringLiteral("uno"), QStringLiteral("/2.pdf"),
-                             QStringLiteral("due"), QStringLiteral("/3.pdf"), QStringLiteral("tre")});
+    QStringList labels = {QStringLiteral("/1.pdf"), QStringLiteral("uno"), QStringLiteral("/2.pdf"),
+                          QStringLiteral("due"), QStringLiteral("/3.pdf"), QStringLiteral("tre")};
+    r.setLabels("frmAltri", labels);
     ModalDriver driver;
-    bool apriAfterClear = true;
+    QList<bool> apriAfterClear;
     driver.onNext([&](QDialog* d) {
-        QTest::mouseClick(child<PictureButton>(d, QStringLiteral("imgCancella02")), Qt::LeftButton);
-        apriAfterClear = child<QPushButton>(d, QStringLiteral("btnApri02"))->isEnabled();
+        QTest::mouseClick(child<PictureButton>(d, QStringLiteral("imgCancella0%1").arg(slot)), Qt::LeftButton);
+        for (int n = 1; n <= 3; ++n)
+            apriAfterClear << child<QPushButton>(d, QStringLiteral("btnApri0%1").arg(n))->isEnabled();
         QTest::mouseClick(child<QPushButton>(d, QStringLiteral("btnApplica")), Qt::LeftButton);
     });
     openAttachments(r.ctx, r.window("frmAltri"), QStringLiteral("altri"));
     QVERIFY(driver.ran() && !driver.leftOpen());
-    QVERIFY(!apriAfterClear);
-    QCOMPARE(r.labels("frmAltri"), (QStringList{QStringLiteral("/1.pdf"), QStringLiteral("uno"), QString(),
-                                                QStringLiteral("due"), QStringLiteral("/3.pdf"), QStringLiteral("tre")}));
+    QCOMPARE(apriAfterClear, (QList<bool>{slot != 1, slot != 2, slot != 3}));
+    labels[2 * slot - 2].clear();
+    QCOMPARE(r.labels("frmAltri"), labels);
 }
 
+void AttachmentsTest::browseAndOpen_data() {
+    QTest::addColumn<int>("slot");
+    for (int n = 1; n <= 3; ++n) QTest::addRow("slot %d", n) << n;
+}
+
+// A slot's "Sfoglia..." and "Apri" work on that slot's path; the other
+// slots keep theirs.
 void AttachmentsTest::browseAndOpen() {
+    QFETCH(int, slot);
     Registers r;
     TfrmAllegaCartella d(r.ctx);
     d.setTag(QStringLiteral("atti"));
-    d.setSlot(2, QStringLiteral("/vecchio.pdf"), QString());
+    for (int n = 1; n <= 3; ++n) d.setSlot(n, QStringLiteral("/altro%1.pdf").arg(n), QStringLiteral("d%1").arg(n));
+    d.setSlot(slot, QStringLiteral("/vecchio.pdf"), QString());
+    QStringList others = dialogSlots(&d);
     d.show();
-    auto* file2 = child<QLineEdit>(&d, QStringLiteral("txtFile02"));
-    auto* apri2 = child<QPushButton>(&d, QStringLiteral("btnApri02"));
+    auto* file2 = child<QLineEdit>(&d, QStringLiteral("txtFile0%1").arg(slot));
+    auto* apri2 = child<QPushButton>(&d, QStringLiteral("btnApri0%1").arg(slot));
+    const QString sfoglia = QStringLiteral("btnSfoglia0%1").arg(slot);
     r.fake.files.enqueue({FileChoice::Cancelled, QString()});
-    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&d, sfoglia), Qt::LeftButton);
     QCOMPARE(file2->text(), QStringLiteral("/vecchio.pdf"));
     r.fake.files.enqueue({FileChoice::Chosen, QStringLiteral("/dati/verbale \"finale\" $(x).pdf")});
-    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&d, sfoglia), Qt::LeftButton);
     QCOMPARE(file2->text(), QStringLiteral("/dati/verbale \"finale\" $(x).pdf"));
     QTest::mouseClick(apri2, Qt::LeftButton);
     QCOMPARE(r.fake.opened, QStringList{QStringLiteral("/dati/verbale \"finale\" $(x).pdf")});
     // "Apri" hands over the path trimmed.
     r.fake.files.enqueue({FileChoice::Chosen, QStringLiteral("/dati/nota.pdf ")});
-    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&d, sfoglia), Qt::LeftButton);
     QTest::mouseClick(apri2, Qt::LeftButton);
     QCOMPARE(r.fake.opened.last(), QStringLiteral("/dati/nota.pdf"));
     r.fake.files.enqueue({FileChoice::Failed, QString()});
-    QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("btnSfoglia02")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&d, sfoglia), Qt::LeftButton);
     QCOMPARE(file2->text(), QString());
     QVERIFY(!apri2->isEnabled());
     // Typing into a path does nothing: the paths come from the picker only.
     file2->setFocus();
     QTest::keyClicks(file2, QStringLiteral("abc"));
     QCOMPARE(file2->text(), QString());
+    others[2 * slot - 2].clear();
+    QCOMPARE(dialogSlots(&d), others);
 }
 
 QTEST_MAIN(AttachmentsTest)

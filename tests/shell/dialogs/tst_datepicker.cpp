@@ -11,7 +11,6 @@
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/FieldKeys.h"
 #include "support/EnterKeys.h"
-#include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
@@ -99,6 +98,7 @@ void DatePickerTest::design() {
     QCOMPARE(picker.windowTitle(), QStringLiteral(" Importazione data"));
     QCOMPARE(picker.size(), QSize(253, 294));
     QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("lblCampo001"))->text(), QStringLiteral("Importare una data:"));
+    QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("lblCampo001"))->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData"))->text(), QStringLiteral("Importa"));
     QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
     QVERIFY(picker.findChild<QWidget*>(QStringLiteral("bkgCalendario")));
@@ -114,6 +114,8 @@ void DatePickerTest::design() {
     QCOMPARE(framePixels.pixelColor(frame->width() - 1, frame->height() / 2), QColor(Qt::white));
     QCOMPARE(framePixels.pixelColor(frame->width() / 2, frame->height() - 1), QColor(Qt::white));
     QCOMPARE(framePixels.pixelColor(1, 1), QColor::fromRgba(0xFFD6DCE1));
+    // The frame is the calendar's: the calendar stands inside it.
+    QVERIFY(frame->geometry().contains(cal->geometry()));
 
     // Opened, the calendar has the keyboard; Tab goes on to "Importa", then to "Annulla".
     picker.show();
@@ -337,7 +339,6 @@ void DatePickerTest::filePicker() {
     QCOMPARE(target.text(), expected);
     QCOMPARE(r.fake.count(), 1);
     QCOMPARE(r.fake.last().kind, FakePrompter::Kind::FilePicker);
-    QCOMPARE(r.fake.last().text, expected::kFilePickerTitle + QLatin1Char('|') + expected::kFilePickerFilter);
     QCOMPARE(r.fake.last().text, QStringLiteral("Selezionare il file da allegare:|Tutti i file (*.*)"));
 }
 
