@@ -20,6 +20,7 @@
 #include "platform/Fonts.h"
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -270,5 +271,5 @@ void ListWindowsTest::printTitle() {
     QCOMPARE(pdfText(printer.path()).simplified(), title + QStringLiteral(" Stampa eseguita in data 05/03/2024"));
 }
 
-QTEST_MAIN(ListWindowsTest)
+TESSARIN_TEST_MAIN(ListWindowsTest)
 #include "tst_listwindows.moc"

@@ -23,6 +23,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 const RegisterDescription& registerNamed(const QString& name) {
@@ -519,5 +520,5 @@ void RecordPrintTest::opensModallyOnTheRecordWindow() {
     QCOMPARE(m_printer->prints(), 0);
 }
 
-QTEST_MAIN(RecordPrintTest)
+TESSARIN_TEST_MAIN(RecordPrintTest)
 #include "tst_recordprint.moc"

@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -231,5 +232,5 @@ void DeedsListsTest::doubleClickWithoutSelectionCloses() {
     QCOMPARE(f.prompter.count(), 0);
 }
 
-QTEST_MAIN(DeedsListsTest)
+TESSARIN_TEST_MAIN(DeedsListsTest)
 #include "tst_deedslists.moc"

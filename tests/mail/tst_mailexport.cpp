@@ -17,6 +17,8 @@
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -377,9 +379,10 @@ void MailExportTest::hints() {
 
 void MailExportTest::closesOnlyThroughCmdEsci() {
     bool done = false;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<TfrmExpProtocollo*>(QApplication::activeModalWidget());
-        QVERIFY(w);
+    ModalDriver driver;
+    driver.onNext([&](QDialog* shown) {
+        auto* w = qobject_cast<TfrmExpProtocollo*>(shown);
+        QVERIFY2(w, qPrintable(support::describeWindow(shown)));
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(w->isVisible());
         click(w, "cmdEsci");
@@ -390,5 +393,5 @@ void MailExportTest::closesOnlyThroughCmdEsci() {
     QVERIFY(m_form->findChildren<TfrmExpProtocollo*>().isEmpty());
 }
 
-QTEST_MAIN(MailExportTest)
+TESSARIN_TEST_MAIN(MailExportTest)
 #include "tst_mailexport.moc"

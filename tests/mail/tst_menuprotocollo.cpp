@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "MailRig.h"
+#include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 class MenuProtocolloTest : public QObject {
     Q_OBJECT
@@ -161,9 +162,8 @@ void MenuProtocolloTest::exitPictureReturnsToLauncher() {
 // Reads the help viewer that a click opens and closes it with "Chiudi".
 static QString helpShownBy(QWidget* picture) {
     QString shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* viewer = QApplication::activeModalWidget();
-        QVERIFY(viewer);
+    ModalDriver driver;
+    driver.onNext([&](QDialog* viewer) {
         shown = viewer->findChild<QLabel*>("lblTitolo")->text() + QLatin1Char('|') +
                 viewer->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
         QTest::mouseClick(viewer->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
@@ -207,5 +207,5 @@ void MenuProtocolloTest::helpTopicSharedWithRecordWindow() {
     QCOMPARE(rig.prompter.count(), 0);
 }
 
-QTEST_MAIN(MenuProtocolloTest)
+TESSARIN_TEST_MAIN(MenuProtocolloTest)
 #include "tst_menuprotocollo.moc"

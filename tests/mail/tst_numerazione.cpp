@@ -9,6 +9,7 @@
 #include "MailRig.h"
 #include "mail/TfrmNumerazione.h"
 #include "mail/core/Rounder.h"
+#include "support/WindowGuard.h"
 
 class NumerazioneTest : public QObject {
     Q_OBJECT
@@ -304,5 +305,5 @@ void NumerazioneTest::unwritableSettingsKeepsWindowOpen() {
     QVERIFY(dlg.w->isVisible());
 }
 
-QTEST_MAIN(NumerazioneTest)
+TESSARIN_TEST_MAIN(NumerazioneTest)
 #include "tst_numerazione.moc"

@@ -15,6 +15,7 @@
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -310,5 +311,5 @@ void SummaryTest::nothingInIntervalExportsHeaderOnly() {
     QVERIFY(file.endsWith("width=250>Recapito destinatario</td></tr></table></body></html>"));
 }
 
-QTEST_MAIN(SummaryTest)
+TESSARIN_TEST_MAIN(SummaryTest)
 #include "tst_summary.moc"

@@ -8,6 +8,7 @@
 
 #include "platform/QtPrompter.h"
 #include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -319,5 +320,5 @@ void QtPrompterTest::filePickerCancelled() {
     }
 }
 
-QTEST_MAIN(QtPrompterTest)
+TESSARIN_TEST_MAIN(QtPrompterTest)
 #include "tst_qtprompter.moc"

@@ -20,6 +20,7 @@
 #include "platform/ReportRenderer.h"
 #include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -259,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReportLayoutTest)
+TESSARIN_TEST_MAIN(ReportLayoutTest)
 #include "tst_reportlayout.moc"

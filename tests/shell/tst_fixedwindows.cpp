@@ -18,6 +18,7 @@
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -335,5 +336,5 @@ void FixedWindowsTest::dialogBackground() {
     QVERIFY2(near(middle, halfway, 4), qPrintable(middle.name()));
 }
 
-QTEST_MAIN(FixedWindowsTest)
+TESSARIN_TEST_MAIN(FixedWindowsTest)
 #include "tst_fixedwindows.moc"

@@ -18,6 +18,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -542,5 +543,5 @@ void LauncherTest::percentEncoding() {
     QCOMPARE(maillink::percentEncode(text), encoded);
 }
 
-QTEST_MAIN(LauncherTest)
+TESSARIN_TEST_MAIN(LauncherTest)
 #include "tst_launcher.moc"

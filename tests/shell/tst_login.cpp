@@ -15,6 +15,7 @@
 #include "support/FakePrompter.h"
 #include "support/ReferenceCipher.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -510,5 +511,5 @@ void LoginTest::closingChangeReturnsToLogin() {
     QVERIFY(!s.changeOK()->isEnabled());
 }
 
-QTEST_MAIN(LoginTest)
+TESSARIN_TEST_MAIN(LoginTest)
 #include "tst_login.moc"

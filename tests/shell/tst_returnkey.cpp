@@ -14,6 +14,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -250,5 +251,5 @@ void ReturnKeyTest::heldReturnPressesOnce() {
     QCOMPARE(m_prompter.count(), 1);
 }
 
-QTEST_MAIN(ReturnKeyTest)
+TESSARIN_TEST_MAIN(ReturnKeyTest)
 #include "tst_returnkey.moc"

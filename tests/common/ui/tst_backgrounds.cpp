@@ -12,6 +12,7 @@
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -191,5 +192,5 @@ void BackgroundsTest::crimsonTexts() {
     w->hide();
 }
 
-QTEST_MAIN(BackgroundsTest)
+TESSARIN_TEST_MAIN(BackgroundsTest)
 #include "tst_backgrounds.moc"

@@ -17,6 +17,7 @@
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -274,5 +275,5 @@ void FocusLooksTest::styleBackground() {
     QCOMPARE(colours(Picture(w, f), fill), QStringList(fill.size(), rgb(kAliceBlue)));
 }
 
-QTEST_MAIN(FocusLooksTest)
+TESSARIN_TEST_MAIN(FocusLooksTest)
 #include "tst_focuslooks.moc"

@@ -21,6 +21,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -416,5 +417,5 @@ void HintLinesTest::hover() {
     QCOMPARE(m_prompter.count(), 0);
 }
 
-QTEST_MAIN(HintLinesTest)
+TESSARIN_TEST_MAIN(HintLinesTest)
 #include "tst_hintlines.moc"

@@ -24,6 +24,7 @@
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ListFixture.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -229,5 +230,5 @@ void TypeSizesTest::captionsWhole() {
     }
 }
 
-QTEST_MAIN(TypeSizesTest)
+TESSARIN_TEST_MAIN(TypeSizesTest)
 #include "tst_typesizes.moc"

@@ -10,6 +10,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -282,5 +283,5 @@ void AttachmentsTest::browseAndOpen() {
     QCOMPARE(file2->text(), QString());
 }
 
-QTEST_MAIN(AttachmentsTest)
+TESSARIN_TEST_MAIN(AttachmentsTest)
 #include "tst_attachments.moc"

@@ -15,6 +15,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -410,5 +411,5 @@ void DatePickerTest::digitalCopyField() {
     QCOMPARE(pickers, 5);  // "x", Return, keypad Enter, "Sfoglia...", F
 }
 
-QTEST_MAIN(DatePickerTest)
+TESSARIN_TEST_MAIN(DatePickerTest)
 #include "tst_datepicker.moc"
