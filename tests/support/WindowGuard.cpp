@@ -35,14 +35,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            m_quiet.restart();
-            break;
-        default:
-            break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                m_quiet.restart();
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -96,11 +96,10 @@ private:
 }  // namespace
 
 QString describeWindow(const QWidget* window) {
-    QString name = QStringLiteral("%1 \"%2\" titled \"%3\"")
-                       .arg(QString::fromLatin1(window->metaObject()->className()), window->objectName(),
-                            window->windowTitle());
-    if (auto* box = qobject_cast<const QMessageBox*>(window))
-        name += QStringLiteral(" saying \"%1\"").arg(box->text());
+    QString name =
+        QStringLiteral("%1 \"%2\" titled \"%3\"")
+            .arg(QString::fromLatin1(window->metaObject()->className()), window->objectName(), window->windowTitle());
+    if (auto* box = qobject_cast<const QMessageBox*>(window)) name += QStringLiteral(" saying \"%1\"").arg(box->text());
     return name;
 }
 

@@ -49,11 +49,11 @@ int runGuarded(QObject* test, int argc, char** argv);
 }  // namespace support
 
 // QTEST_MAIN with the window guard.
-#define TESSARIN_TEST_MAIN(TestObject)                      \
-    int main(int argc, char* argv[]) {                      \
-        QApplication app(argc, argv);                       \
-        app.setAttribute(Qt::AA_Use96Dpi, true);            \
-        TestObject tc;                                      \
-        QTEST_SET_MAIN_SOURCE_PATH                          \
-        return support::runGuarded(&tc, argc, argv);        \
+#define TESSARIN_TEST_MAIN(TestObject)               \
+    int main(int argc, char* argv[]) {               \
+        QApplication app(argc, argv);                \
+        app.setAttribute(Qt::AA_Use96Dpi, true);     \
+        TestObject tc;                               \
+        QTEST_SET_MAIN_SOURCE_PATH                   \
+        return support::runGuarded(&tc, argc, argv); \
     }

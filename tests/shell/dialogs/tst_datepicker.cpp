@@ -134,7 +134,7 @@ void DatePickerTest::design() {
     TfrmCalendario english(r.ctx);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     auto* month = english.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
-    QVERIFY(month);
+    QVERIFY2(month, "Qt's calendar has no month button \"qt_calendar_monthbutton\"");
     QCOMPARE(month->text(), QStringLiteral("marzo"));
 }
 
