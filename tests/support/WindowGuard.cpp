@@ -15,12 +15,12 @@ namespace {
 bool g_failedOutsideTests = false;
 
 // Watches the modal window from the event loop, which runs whenever a test
-// waits (exec(), QTRY_*, qWait), every tick a fifth of a second.
+// waits (exec(), QTRY_*, qWait), every tenth of a second.
 class WindowGuard : public QObject {
 public:
     WindowGuard() {
         qApp->installEventFilter(this);
-        m_tick.setInterval(200);
+        m_tick.setInterval(100);
         connect(&m_tick, &QTimer::timeout, this, [this] { tick(); });
         m_tick.start();
         m_quiet.start();
@@ -68,13 +68,17 @@ private:
             m_quiet.restart();
             return;
         }
-        if (!modal || m_quiet.elapsed() < kPatienceMs) return;
+        // Once the guard has closed a window the program has failed: the
+        // rest only has to end soon, not wait the whole patience again.
+        const int patience = m_closedOne || QTest::currentTestFailed() ? kPatienceAfterFailureMs : kPatienceMs;
+        if (!modal || m_quiet.elapsed() < patience) return;
         const QString name = describeWindow(modal);
         closeWindow(modal);
         failTest(QStringLiteral("%1 stayed open %2 s with nothing happening (nobody answers it); the guard closed it")
                      .arg(name)
                      .arg(m_quiet.elapsed() / 1000),
                  __FILE__, __LINE__);
+        m_closedOne = true;
         m_modal = QApplication::activeModalWidget();
         m_quiet.restart();
     }
@@ -91,6 +95,7 @@ private:
     QElapsedTimer m_quiet;  // since the last key, mouse button or change of modal window or test
     QPointer<QWidget> m_modal;
     QByteArray m_test = "/";
+    bool m_closedOne = false;
 };
 
 }  // namespace

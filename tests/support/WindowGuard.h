@@ -5,7 +5,8 @@
 // - A modal window that stays up while nothing happens (no key or mouse
 //   button, no other window on top, the same test function and row) for
 //   kPatienceMs fails the running test, naming the window, and is closed, so
-//   that its exec() returns and the test goes on to its own checks.
+//   that its exec() returns and the test goes on to its own checks. After
+//   that first one (or once the test has failed) a moment is enough.
 // - A modal window still up when the next test function or row runs, or when
 //   the program ends, was left open by the test before: it fails the same way.
 //
@@ -26,6 +27,9 @@ namespace support {
 // How long a modal window may stay up with nothing happening: well under a
 // minute, and far above what any answer takes on a loaded machine.
 constexpr int kPatienceMs = 15000;
+// The same once the running test has failed, or the guard has closed a
+// window before: the program has failed, and only has to end soon.
+constexpr int kPatienceAfterFailureMs = 300;
 
 // A window as a failure message names it: class, object name, title, and a
 // message box's text.
