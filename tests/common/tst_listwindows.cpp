@@ -21,6 +21,7 @@
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"
 #include "support/Pixels.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -267,5 +268,5 @@ void ListWindowsTest::printTitle() {
     QCOMPARE(pdfText(printer.path()).simplified(), title + QStringLiteral(" Stampa eseguita in data 05/03/2024"));
 }
 
-QTEST_MAIN(ListWindowsTest)
+TESSARIN_TEST_MAIN(ListWindowsTest)
 #include "tst_listwindows.moc"

@@ -24,6 +24,7 @@
 #include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
 #include "support/Pixels.h"
+#include "support/WindowGuard.h"
 
 namespace {
 const RegisterDescription& registerNamed(const QString& name) {
@@ -497,5 +498,5 @@ void RecordPrintTest::opensModallyOnTheRecordWindow() {
     QCOMPARE(m_printer->prints(), 0);
 }
 
-QTEST_MAIN(RecordPrintTest)
+TESSARIN_TEST_MAIN(RecordPrintTest)
 #include "tst_recordprint.moc"

@@ -23,6 +23,7 @@
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -551,5 +552,5 @@ void RecordWindowsTest::mailCaptions() {
     QVERIFY2(found, qPrintable(caption));
 }
 
-QTEST_MAIN(RecordWindowsTest)
+TESSARIN_TEST_MAIN(RecordWindowsTest)
 #include "tst_recordwindows.moc"

@@ -6,15 +6,20 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/WindowGuard.h"
+
 // Runs `act` on the modal window that the next action opens, once it is
-// up; when none shows up within about two seconds nothing is run and the
-// caller's checks fail. The action must close the window itself.
-inline void whenModal(std::function<void(QWidget*)> act, int tries = 200) {
-    QTimer::singleShot(10, [act, tries] {
+// up; when none shows up within about ten seconds, or the test has ended,
+// nothing is run and the caller's checks fail. The action must close the
+// window itself (a window left open fails the test through the window guard).
+inline void whenModal(std::function<void(QWidget*)> act, int tries = 1000,
+                      const QByteArray& test = support::currentTest()) {
+    QTimer::singleShot(10, [act, tries, test] {
+        if (support::currentTest() != test) return;
         if (QWidget* modal = QApplication::activeModalWidget()) {
             act(modal);
         } else if (tries > 0) {
-            whenModal(act, tries - 1);
+            whenModal(act, tries - 1, test);
         }
     });
 }

@@ -22,6 +22,7 @@
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -574,7 +575,8 @@ void TstAttiWindow::checkButtonsChooseChecker() {
         ownedModal = modal->isModal() && modal->parentWidget() == m_window.get();
         const char* editName = opened == "TfrmCodFisc" ? "txtCodFisc" : "txtPartitaIva";
         if (auto* e = modal->findChild<QLineEdit*>(editName)) text = e->text();
-        QTest::mouseClick(modal->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+        if (auto* chiudi = modal->findChild<QPushButton*>("btnChiudi")) QTest::mouseClick(chiudi, Qt::LeftButton);
+        if (modal->isVisible()) closeModal(modal);
     });
     click(button);
     QCOMPARE(opened, checker);
@@ -590,9 +592,17 @@ void TstAttiWindow::checkerVerdictThroughDeedsWindow() {
     fillAll();
     edit("txtCodFisc02")->setText("00000000968");
     const QStringList before = snapshot();
-    whenModal(
-        [](QWidget* modal) { QTest::mouseClick(modal->findChild<QPushButton*>("btnControlla"), Qt::LeftButton); });
+    // Controlla is pressed only in the VAT-number checker; any other window is named and closed.
+    QString opened;
+    bool isVatChecker = false;
+    whenModal([&](QWidget* modal) {
+        opened = support::describeWindow(modal);
+        isVatChecker = modal->metaObject()->className() == QByteArray("TfrmPartitaIva");
+        if (isVatChecker) QTest::mouseClick(modal->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+        if (modal->isVisible()) closeModal(modal);
+    });
     click("btnCodFisc02");
+    QVERIFY2(isVatChecker, qPrintable(opened));
     QCOMPARE(m_prompter.count(), 1);
     QCOMPARE(lastKind(), QStringLiteral("Information"));
     QCOMPARE(m_prompter.last().text,
@@ -729,5 +739,5 @@ void TstAttiWindow::toolsOpenTheirWindows() {
     if (window == "TfrmAllegaCartella" || window == "TfrmTrovaAtti") QCOMPARE(memory, QStringLiteral("atti"));
 }
 
-QTEST_MAIN(TstAttiWindow)
+TESSARIN_TEST_MAIN(TstAttiWindow)
 #include "tst_attiwindow.moc"

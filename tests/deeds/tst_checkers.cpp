@@ -13,6 +13,7 @@
 #include "support/CaptionWhole.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
@@ -510,5 +511,5 @@ void TstCheckers::openShowsHandedTextModally() {
     QVERIFY(owner.findChildren<CheckerWindow*>().isEmpty());  // destroyed
 }
 
-QTEST_MAIN(TstCheckers)
+TESSARIN_TEST_MAIN(TstCheckers)
 #include "tst_checkers.moc"

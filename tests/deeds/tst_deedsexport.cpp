@@ -12,6 +12,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -188,5 +189,5 @@ void DeedsExportTest::exportMatchesGolden() {
     QCOMPARE(fixtures::readFile(m_ctx.path(QStringLiteral("Atti.xls"))), golden);
 }
 
-QTEST_MAIN(DeedsExportTest)
+TESSARIN_TEST_MAIN(DeedsExportTest)
 #include "tst_deedsexport.moc"

@@ -15,6 +15,7 @@
 #include "support/CaptionWhole.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -259,5 +260,5 @@ void DeedsListsTest::doubleClickWithoutSelectionCloses() {
     QCOMPARE(f.prompter.count(), 0);
 }
 
-QTEST_MAIN(DeedsListsTest)
+TESSARIN_TEST_MAIN(DeedsListsTest)
 #include "tst_deedslists.moc"

@@ -20,6 +20,7 @@
 #include "support/FakePrompter.h"
 #include "support/PdfReportPrinter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -284,5 +285,5 @@ void ListPrintTest::lineGeometry() {
     }
 }
 
-QTEST_MAIN(ListPrintTest)
+TESSARIN_TEST_MAIN(ListPrintTest)
 #include "tst_listprint.moc"

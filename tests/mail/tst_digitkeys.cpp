@@ -9,6 +9,7 @@
 #include "deeds/TfrmPartitaIva.h"
 #include "mail/TfrmNumerazione.h"
 #include "support/EnterKeys.h"
+#include "support/WindowGuard.h"
 
 class DigitKeysTest : public QObject {
     Q_OBJECT
@@ -87,5 +88,5 @@ void DigitKeysTest::keys() {
     QCOMPARE(rig.prompter.count(), 0);
 }
 
-QTEST_MAIN(DigitKeysTest)
+TESSARIN_TEST_MAIN(DigitKeysTest)
 #include "tst_digitkeys.moc"

@@ -18,6 +18,9 @@
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "support/GridTyping.h"
+#include "shell/dialogs/ShellDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -385,9 +388,10 @@ void MailExportTest::hints() {
 
 void MailExportTest::closesOnlyThroughCmdEsci() {
     bool done = false;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<TfrmExpProtocollo*>(QApplication::activeModalWidget());
-        QVERIFY(w);
+    ModalDriver driver;
+    driver.onNext([&](QDialog* shown) {
+        auto* w = qobject_cast<TfrmExpProtocollo*>(shown);
+        QVERIFY2(w, qPrintable(support::describeWindow(shown)));
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(w->isVisible());
         click(w, "cmdEsci");
@@ -398,5 +402,5 @@ void MailExportTest::closesOnlyThroughCmdEsci() {
     QVERIFY(m_form->findChildren<TfrmExpProtocollo*>().isEmpty());
 }
 
-QTEST_MAIN(MailExportTest)
+TESSARIN_TEST_MAIN(MailExportTest)
 #include "tst_mailexport.moc"

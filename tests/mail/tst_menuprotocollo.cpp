@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "MailRig.h"
+#include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 class MenuProtocolloTest : public QObject {
     Q_OBJECT
@@ -174,5 +175,5 @@ void MenuProtocolloTest::exitPictureReturnsToLauncher() {
     QCOMPARE(rig.prompter.count(), 0);
 }
 
-QTEST_MAIN(MenuProtocolloTest)
+TESSARIN_TEST_MAIN(MenuProtocolloTest)
 #include "tst_menuprotocollo.moc"

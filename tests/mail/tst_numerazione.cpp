@@ -10,6 +10,7 @@
 #include "mail/TfrmNumerazione.h"
 #include "mail/core/Rounder.h"
 #include "support/Pixels.h"
+#include "support/WindowGuard.h"
 
 class NumerazioneTest : public QObject {
     Q_OBJECT
@@ -309,5 +310,5 @@ void NumerazioneTest::unwritableSettingsKeepsWindowOpen() {
     QVERIFY(dlg.w->isVisible());
 }
 
-QTEST_MAIN(NumerazioneTest)
+TESSARIN_TEST_MAIN(NumerazioneTest)
 #include "tst_numerazione.moc"

@@ -6,12 +6,13 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "MailRig.h"
 #include "common/ui/FocusLook.h"
 #include "mail/TfrmNumerazione.h"
 #include "support/ExpectedTexts.h"
+#include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 class ProtocolloTest : public QObject {
     Q_OBJECT
@@ -270,12 +271,10 @@ void ProtocolloTest::settingsFileAfterExampleSequence() {
     QCOMPARE(rig.text("txtOperatore"), QStringLiteral("Rossi"));
 
     bool applied = false;
-    QTimer::singleShot(5000, [] {  // never leave the test hanging in a modal loop
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(QDialog::Rejected);
-    });
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmNumerazione*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    ModalDriver driver;
+    driver.onNext([&](QDialog* shown) {
+        auto* dialog = qobject_cast<TfrmNumerazione*>(shown);
+        QVERIFY2(dialog, qPrintable(support::describeWindow(shown)));
         QCOMPARE(dialog->findChild<QLabel*>("lblMemory")->text(), QStringLiteral("protocollo"));
         auto* start = dialog->findChild<QLineEdit*>("txtInizio");
         QCOMPARE(start->text(), QStringLiteral("1"));
@@ -423,17 +422,13 @@ void ProtocolloTest::toolButtonsOpenTheirDialogs() {
     rig.openYear("2024");
     QString shownClass, shownTag;
     QWidget* shownParent = nullptr;
-    QTimer::singleShot(0, [&] {
-        QWidget* shown = QApplication::activeModalWidget();
-        if (!shown) return;
+    ModalDriver driver;
+    driver.onNext([&](QDialog* shown) {
         shownClass = QString::fromLatin1(shown->metaObject()->className());
         shownParent = shown->parentWidget();
         if (auto* memory = shown->findChild<QLabel*>(QStringLiteral("lblMemory"))) shownTag = memory->text();
         // Some dialogs close only through their own buttons: end the modal run directly.
-        if (auto* d = qobject_cast<QDialog*>(shown))
-            d->done(QDialog::Rejected);
-        else
-            shown->close();
+        shown->done(QDialog::Rejected);
     });
     rig.click(button.toLatin1().constData());
     QCOMPARE(shownClass, dialog);
@@ -769,5 +764,5 @@ void ProtocolloTest::numberTakenByAnotherWorkstation() {
     QCOMPARE(file.mid(5 * 3403 + 323, 16), QByteArray(1, char(15)) + "Fornitura carta");
 }
 
-QTEST_MAIN(ProtocolloTest)
+TESSARIN_TEST_MAIN(ProtocolloTest)
 #include "tst_protocollo.moc"

@@ -16,6 +16,8 @@
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "support/GridTyping.h"
+#include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -379,5 +381,5 @@ void SummaryTest::nothingInIntervalExportsHeaderOnly() {
     QVERIFY(file.endsWith("width=250>Recapito destinatario</td></tr></table></body></html>"));
 }
 
-QTEST_MAIN(SummaryTest)
+TESSARIN_TEST_MAIN(SummaryTest)
 #include "tst_summary.moc"

@@ -15,6 +15,7 @@
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -322,5 +323,5 @@ void TrovaProtocolloTest::loadBack() {
         QCOMPARE(f.recordWindow.isChecked(opt), opt == checked);
 }
 
-QTEST_MAIN(TrovaProtocolloTest)
+TESSARIN_TEST_MAIN(TrovaProtocolloTest)
 #include "tst_trovaprotocollo.moc"

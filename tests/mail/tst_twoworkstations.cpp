@@ -20,6 +20,7 @@
 #include "common/Messages.h"
 #include "support/ArchiveLock.h"
 #include "support/ExpectedTexts.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TwoWorkstationsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return support::runGuarded(&test, argc, argv);
 }
 
 #include "tst_twoworkstations.moc"

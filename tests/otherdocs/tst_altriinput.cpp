@@ -7,11 +7,12 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "otherdocs/AltriWindowFixture.h"
 #include "support/EnterKeys.h"
+#include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 using Kind = FakePrompter::Kind;
 
@@ -123,19 +124,14 @@ void TestAltriInput::returnInDateFieldOpensPicker() {
 
     QString shownClass, shownTag;
     QPointer<QWidget> shown;
-    QTimer::singleShot(0, [&] {
-        shown = QApplication::activeModalWidget();
-        if (!shown) return;
+    ModalDriver driver;
+    driver.onNext([&](QDialog* dialog) {
+        shown = dialog;
         shownClass = QString::fromLatin1(shown->metaObject()->className());
         if (auto* memory = shown->findChild<QLabel*>(QStringLiteral("lblMemory"))) shownTag = memory->text();
         if (auto* cancel = shown->findChild<QPushButton*>(QStringLiteral("btnAnnulla")))
             QTest::mouseClick(cancel, Qt::LeftButton);
-        if (shown && shown->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
-                dialog->reject();
-            else
-                shown->close();
-        }
+        if (shown && shown->isVisible()) dialog->reject();
     });
     pressEnter(date, enter);
 
@@ -277,5 +273,5 @@ void TestAltriInput::copyFieldKeepsPlatformLook() {
     QCOMPARE(fillOf(copy), atRest);
 }
 
-QTEST_MAIN(TestAltriInput)
+TESSARIN_TEST_MAIN(TestAltriInput)
 #include "tst_altriinput.moc"

@@ -3,11 +3,12 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
 
 #include "otherdocs/AltriWindowFixture.h"
 #include "support/ExpectedTexts.h"
+#include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 using Kind = FakePrompter::Kind;
 Q_DECLARE_METATYPE(FakePrompter::Kind)
@@ -132,18 +133,14 @@ void TestAltriRecord::toolButtonsOpenTheirDialogs() {
     f.window->setText(QStringLiteral("lblFile02"), QStringLiteral("  /archivio/allegato.pdf "));
     QString shownClass, shownTag, slotTwo;
     QWidget* shownParent = nullptr;
-    QTimer::singleShot(0, [&] {
-        QWidget* shown = QApplication::activeModalWidget();
-        if (!shown) return;
+    ModalDriver driver;
+    driver.onNext([&](QDialog* shown) {
         shownClass = QString::fromLatin1(shown->metaObject()->className());
         shownParent = shown->parentWidget();
         if (auto* memory = shown->findChild<QLabel*>(QStringLiteral("lblMemory"))) shownTag = memory->text();
         if (auto* path = shown->findChild<QLineEdit*>(QStringLiteral("txtFile02"))) slotTwo = path->text();
         // Some dialogs close only through their own buttons: end the modal run directly.
-        if (auto* d = qobject_cast<QDialog*>(shown))
-            d->done(QDialog::Rejected);
-        else
-            shown->close();
+        shown->done(QDialog::Rejected);
     });
     f.click(button.toLatin1().constData());
     QCOMPARE(shownClass, dialog);
@@ -466,5 +463,5 @@ void TestAltriRecord::reopeningShowsBlankRecord() {
     QCOMPARE(f.window->text(QStringLiteral("lblFile01")), QString());
 }
 
-QTEST_MAIN(TestAltriRecord)
+TESSARIN_TEST_MAIN(TestAltriRecord)
 #include "tst_altrirecord.moc"

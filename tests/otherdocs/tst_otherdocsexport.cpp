@@ -12,6 +12,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 const QByteArray kCellOpen = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
@@ -169,5 +170,5 @@ void OtherDocsExportTest::emptyArchive() {
     QCOMPARE(rows, emptyRow.repeated(10) + "</table></body></html>");
 }
 
-QTEST_MAIN(OtherDocsExportTest)
+TESSARIN_TEST_MAIN(OtherDocsExportTest)
 #include "tst_otherdocsexport.moc"

@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -178,5 +179,5 @@ void OtherDocsListsTest::startUpInstanceOnlyCreatesTheArchive() {
     QCOMPARE(f.prompter.count(), 0);
 }
 
-QTEST_MAIN(OtherDocsListsTest)
+TESSARIN_TEST_MAIN(OtherDocsListsTest)
 #include "tst_otherdocslists.moc"

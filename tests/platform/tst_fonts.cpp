@@ -8,6 +8,7 @@
 #include <QFontInfo>
 
 #include "platform/Fonts.h"
+#include "support/WindowGuard.h"
 
 class FontsTest : public QObject {
     Q_OBJECT
@@ -34,5 +35,5 @@ void FontsTest::namedFontsResolve() {
     QCOMPARE(shown.fixedPitch(), fixedPitch);
 }
 
-QTEST_MAIN(FontsTest)
+TESSARIN_TEST_MAIN(FontsTest)
 #include "tst_fonts.moc"

@@ -8,6 +8,7 @@
 
 #include "platform/QtPrompter.h"
 #include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ void QtPrompterTest::filePickerListsEveryFile() {
         titleSeen = picker->windowTitle();
         parentSeen = picker->parentWidget();
         auto* types = picker->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        QVERIFY(types);
+        QVERIFY2(types, "Qt's file dialog has no file type combo box \"fileTypeCombo\"");
         for (int i = 0; i < types->count(); ++i) filtersSeen << types->itemText(i);
         // The folder is read in the background: wait until it is all listed.
         // Compared below: a folder never fully listed shows as the missing names.
@@ -282,7 +283,7 @@ void QtPrompterTest::filePickerChoosesAFile() {
         ModalDriver driver;
         driver.onNext([&](QDialog* d) {
             auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(edit);
+            QVERIFY2(edit, "Qt's file dialog has no file name field \"fileNameEdit\"");
             edit->setFocus();
             QTest::keyClicks(edit, QLatin1String(name));
             QTest::keyClick(edit, Qt::Key_Return);
@@ -304,7 +305,8 @@ void QtPrompterTest::filePickerCancelled() {
         ModalDriver driver;
         driver.onNext([&](QDialog* d) {
             auto* buttons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+            QVERIFY2(buttons && buttons->button(QDialogButtonBox::Cancel),
+                     "Qt's file dialog has no button box \"buttonBox\" with Cancel");
             if (byEscape)
                 QTest::keyClick(d, Qt::Key_Escape);
             else
@@ -319,5 +321,5 @@ void QtPrompterTest::filePickerCancelled() {
     }
 }
 
-QTEST_MAIN(QtPrompterTest)
+TESSARIN_TEST_MAIN(QtPrompterTest)
 #include "tst_qtprompter.moc"

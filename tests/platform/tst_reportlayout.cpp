@@ -20,6 +20,7 @@
 #include "platform/ReportRenderer.h"
 #include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -192,15 +193,22 @@ private slots:
                 return printDialog->reject();
             }
             auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            QVERIFY(printers);
+            QVERIFY2(printers, "Qt's print dialog has no printer combo box \"printers\"");
             const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
             QVERIFY(toFile >= 0);
             printers->setCurrentIndex(toFile);
-            printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+            auto* fileName = printDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY2(fileName, "Qt's print dialog has no file name field \"filename\"");
+            fileName->setText(pdf);
             if (from > 0) {
-                printDialog->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
-                printDialog->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(from);
-                printDialog->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(to);
+                auto* range = printDialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+                auto* first = printDialog->findChild<QSpinBox*>(QStringLiteral("from"));
+                auto* last = printDialog->findChild<QSpinBox*>(QStringLiteral("to"));
+                QVERIFY2(range && first && last,
+                         "Qt's print dialog has no page range \"printRange\", \"from\", \"to\"");
+                range->setChecked(true);
+                first->setValue(from);
+                last->setValue(to);
             }
             printDialog->accept();
         });
@@ -259,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReportLayoutTest)
+TESSARIN_TEST_MAIN(ReportLayoutTest)
 #include "tst_reportlayout.moc"

@@ -6,6 +6,7 @@
 
 #include "RegisterRig.h"
 #include "platform/Fonts.h"
+#include "support/WindowGuard.h"
 
 using namespace robust;
 
@@ -235,5 +236,5 @@ void ArchiveDirectoryTest::summary() {
     checkDirectoryUntouched(rig);
 }
 
-QTEST_MAIN(ArchiveDirectoryTest)
+TESSARIN_TEST_MAIN(ArchiveDirectoryTest)
 #include "tst_archivedirectory.moc"

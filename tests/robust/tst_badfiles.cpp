@@ -11,6 +11,7 @@
 #include "shell/LoginWindow.h"
 #include "shell/PasswordChangeWindow.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 using namespace robust;
 
@@ -247,5 +248,5 @@ void BadFilesTest::mailNumbering() {
     QVERIFY(!QFileInfo::exists(rig.archivePath()) || content == Content::NoSection);
 }
 
-QTEST_MAIN(BadFilesTest)
+TESSARIN_TEST_MAIN(BadFilesTest)
 #include "tst_badfiles.moc"

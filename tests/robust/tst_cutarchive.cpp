@@ -9,6 +9,7 @@
 
 #include "RegisterRig.h"
 #include "platform/Fonts.h"
+#include "support/WindowGuard.h"
 
 using namespace robust;
 
@@ -154,5 +155,5 @@ void CutArchiveTest::loadBackOfCutRecord() {
     QCOMPARE(fileBytes(rig.archivePath()).size(), 2 * S + S / 2);
 }
 
-QTEST_MAIN(CutArchiveTest)
+TESSARIN_TEST_MAIN(CutArchiveTest)
 #include "tst_cutarchive.moc"

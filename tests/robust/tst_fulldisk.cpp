@@ -6,6 +6,7 @@
 
 #include "RegisterRig.h"
 #include "platform/Fonts.h"
+#include "support/WindowGuard.h"
 
 using namespace robust;
 
@@ -105,5 +106,5 @@ void FullDiskTest::exportFile() {
     QVERIFY(fileBytes(rig.archivePath()) == archive);
 }
 
-QTEST_MAIN(FullDiskTest)
+TESSARIN_TEST_MAIN(FullDiskTest)
 #include "tst_fulldisk.moc"

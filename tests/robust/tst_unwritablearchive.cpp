@@ -14,6 +14,7 @@
 
 #include "RegisterRig.h"
 #include "platform/Fonts.h"
+#include "support/WindowGuard.h"
 
 using namespace robust;
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UnwritableArchiveTest test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return support::runGuarded(&test, argc, argv);
 }
 
 #include "tst_unwritablearchive.moc"

@@ -7,6 +7,7 @@
 
 #include "shell/Application.h"
 #include "support/FakePrompter.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     app.setPrompter(&fake);
     ApplicationTest test(fake);
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return support::runGuarded(&test, argc, argv);
 }
 
 #include "tst_application.moc"

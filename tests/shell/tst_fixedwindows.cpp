@@ -19,6 +19,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ProgramWindows.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -296,5 +297,5 @@ void FixedWindowsTest::dialogStandsCentred() {
     QCOMPARE(m_prompter.count(), 0);
 }
 
-QTEST_MAIN(FixedWindowsTest)
+TESSARIN_TEST_MAIN(FixedWindowsTest)
 #include "tst_fixedwindows.moc"

@@ -17,6 +17,7 @@
 #include "support/InkWords.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -514,5 +515,5 @@ void LauncherTest::picturesCarryTheirWords() {
     QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(words));
 }
 
-QTEST_MAIN(LauncherTest)
+TESSARIN_TEST_MAIN(LauncherTest)
 #include "tst_launcher.moc"

@@ -17,6 +17,7 @@
 #include "support/InkWords.h"
 #include "support/ReferenceCipher.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -530,5 +531,5 @@ void LoginTest::closingChangeReturnsToLogin() {
     QVERIFY(!s.changeOK()->isEnabled());
 }
 
-QTEST_MAIN(LoginTest)
+TESSARIN_TEST_MAIN(LoginTest)
 #include "tst_login.moc"

@@ -17,6 +17,7 @@
 #include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
 #include "support/ProgramWindows.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -256,5 +257,5 @@ void ReturnKeyTest::heldReturnPressesOnce() {
     QCOMPARE(m_prompter.count(), 1);
 }
 
-QTEST_MAIN(ReturnKeyTest)
+TESSARIN_TEST_MAIN(ReturnKeyTest)
 #include "tst_returnkey.moc"

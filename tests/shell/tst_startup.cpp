@@ -9,6 +9,7 @@
 #include "shell/Startup.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -86,5 +87,5 @@ void StartupTest::loginIsTheOnlyVisibleWindow() {
     for (const QString& name : kInstances) delete ctx.windows.window(name);
 }
 
-QTEST_MAIN(StartupTest)
+TESSARIN_TEST_MAIN(StartupTest)
 #include "tst_startup.moc"

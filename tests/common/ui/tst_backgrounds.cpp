@@ -14,6 +14,7 @@
 #include "support/FakePrompter.h"
 #include "support/Pixels.h"
 #include "support/ProgramWindows.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -184,5 +185,5 @@ void BackgroundsTest::crimsonTexts() {
     w->hide();
 }
 
-QTEST_MAIN(BackgroundsTest)
+TESSARIN_TEST_MAIN(BackgroundsTest)
 #include "tst_backgrounds.moc"

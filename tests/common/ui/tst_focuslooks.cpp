@@ -20,6 +20,7 @@
 #include "support/FakePrompter.h"
 #include "support/Pixels.h"
 #include "support/ProgramWindows.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -266,5 +267,5 @@ void FocusLooksTest::styleBackground() {
     QCOMPARE(colours(Picture(w, f), fill), QStringList(fill.size(), rgb(kAliceBlue)));
 }
 
-QTEST_MAIN(FocusLooksTest)
+TESSARIN_TEST_MAIN(FocusLooksTest)
 #include "tst_focuslooks.moc"

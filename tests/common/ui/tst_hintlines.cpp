@@ -24,6 +24,7 @@
 #include "support/FakePrompter.h"
 #include "support/Pixels.h"
 #include "support/ProgramWindows.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -401,5 +402,5 @@ void HintLinesTest::hover() {
     QCOMPARE(m_prompter.count(), 0);
 }
 
-QTEST_MAIN(HintLinesTest)
+TESSARIN_TEST_MAIN(HintLinesTest)
 #include "tst_hintlines.moc"

@@ -9,6 +9,7 @@
 #include "common/ui/Pictures.h"
 #include "common/ui/ToolIcons.h"
 #include "support/Pixels.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -185,5 +186,5 @@ void PicturesTest::navigationArrowsPointTheirWay() {
     QCOMPARE(whiteColumns(indietro).first, 39 - whiteColumns(avanti).second);
 }
 
-QTEST_MAIN(PicturesTest)
+TESSARIN_TEST_MAIN(PicturesTest)
 #include "tst_pictures.moc"

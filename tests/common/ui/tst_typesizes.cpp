@@ -32,6 +32,7 @@
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ListFixture.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -289,5 +290,5 @@ void TypeSizesTest::captionsWhole() {
     }
 }
 
-QTEST_MAIN(TypeSizesTest)
+TESSARIN_TEST_MAIN(TypeSizesTest)
 #include "tst_typesizes.moc"

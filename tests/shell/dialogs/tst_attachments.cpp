@@ -12,6 +12,7 @@
 #include "support/ModalDriver.h"
 #include "support/Pixels.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -332,5 +333,5 @@ void AttachmentsTest::browseAndOpen() {
     QCOMPARE(dialogSlots(&d), others);
 }
 
-QTEST_MAIN(AttachmentsTest)
+TESSARIN_TEST_MAIN(AttachmentsTest)
 #include "tst_attachments.moc"

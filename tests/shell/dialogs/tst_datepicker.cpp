@@ -14,6 +14,7 @@
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void DatePickerTest::design() {
     TfrmCalendario english(r.ctx);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     auto* month = english.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
-    QVERIFY(month);
+    QVERIFY2(month, "Qt's calendar has no month button \"qt_calendar_monthbutton\"");
     QCOMPARE(month->text(), QStringLiteral("marzo"));
 }
 
@@ -411,5 +412,5 @@ void DatePickerTest::digitalCopyField() {
     QCOMPARE(pickers, 5);  // "x", Return, keypad Enter, "Sfoglia...", F
 }
 
-QTEST_MAIN(DatePickerTest)
+TESSARIN_TEST_MAIN(DatePickerTest)
 #include "tst_datepicker.moc"

@@ -25,6 +25,7 @@
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
+#include "support/WindowGuard.h"
 
 namespace {
 
@@ -469,5 +470,5 @@ void HelpTopicsTest::topic() {
     QCOMPARE(rig.prompter.count(), 0);  // no message, nothing opened
 }
 
-QTEST_MAIN(HelpTopicsTest)
+TESSARIN_TEST_MAIN(HelpTopicsTest)
 #include "tst_helptopics.moc"
