@@ -232,6 +232,15 @@ void ListWindowsTest::criterion() {
     auto w = searchWindow(reg, f.ctx);
     const QString caption = QStringLiteral("lblCampo%1").arg(order, 2, 10, QLatin1Char('0'));
     QCOMPARE(w->findChild<QLabel*>(caption)->text(), QString::fromUtf8(c.caption));
+    // The caption stands right above its edit, starting over it.
+    QWidget* label = child<QWidget>(w.get(), qPrintable(caption));
+    const QRect captionBox(label->mapTo(w.get(), QPoint(0, 0)), label->size());
+    const QRect editBox(child<QWidget>(w.get(), c.edit)->mapTo(w.get(), QPoint(0, 0)),
+                        child<QWidget>(w.get(), c.edit)->size());
+    QVERIFY2(captionBox.bottom() < editBox.top() && editBox.top() - captionBox.bottom() <= editBox.height(),
+             qPrintable(caption));
+    QVERIFY2(captionBox.left() >= editBox.left() && captionBox.left() < editBox.left() + editBox.width() / 4,
+             qPrintable(caption));
     showAndActivate(w.get());
     QLineEdit* edit = child<QLineEdit>(w.get(), c.edit);
     edit->setFocus();
@@ -268,6 +277,7 @@ void ListWindowsTest::printTitle() {
     QTest::mouseClick(child<QPushButton>(w.get(), "btnStampa"), Qt::LeftButton);
     QCOMPARE(printer.prints(), 1);
     QCOMPARE(pdfText(printer.path()).simplified(), title + QStringLiteral(" Stampa eseguita in data 05/03/2024"));
+    QCOMPARE(pdfTitle(printer.path()), QStringLiteral("Riepilogo dati"));  // the name of the print job
 }
 
 QTEST_MAIN(ListWindowsTest)
