@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "common/Clock.h"
-#include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/RecordSheet.h"
 #include "deeds/TfrmStampaAtto.h"
@@ -258,6 +257,7 @@ void RecordPrintTest::printsValuesOnScreen_data() {
 // edit, the rows in their order from the top.
 void RecordPrintTest::printsValuesOnScreen() {
     QFETCH(QString, reg);
+    QFETCH(QString, reportName);
     QFETCH(int, rows);
     QFETCH(QString, title);
     const QHash<QString, int> numberOf = fillEveryEdit(form(reg));
@@ -267,6 +267,7 @@ void RecordPrintTest::printsValuesOnScreen() {
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(m_printer->prints(), 1);
     QCOMPARE(m_printer->lastPageCount(), 1);
+    QCOMPARE(pdfTitle(m_printer->path()), reportName);  // the name of the print job
     QVERIFY(!w->isVisible());
     QCOMPARE(w->result(), int(QDialog::Accepted));
 
@@ -280,7 +281,7 @@ void RecordPrintTest::printsValuesOnScreen() {
         QStringList values;
         for (const QString& edit : expected[i].second) {
             QVERIFY2(numberOf.contains(edit), qPrintable(edit));
-            values << text::trim(valueFor(numberOf.value(edit)));
+            values << QStringLiteral("Valore %1").arg(numberOf.value(edit), 2, 10, QLatin1Char('0'));  // no blanks
         }
         const QString value = values.join(QStringLiteral(" - N. pagine: "));  // the mail format row
         QCOMPARE(lines[i + 1], expected[i].first + QLatin1Char(' ') + value);
@@ -366,7 +367,8 @@ void RecordPrintTest::sheetLayout() {
         for (const PdfWord& word : wordsIn(12 + 5.0 * i, 16.6 + 5.0 * i))
             (word.left < mmToPt(52) ? label : value) << word;
         QStringList values;
-        for (const QString& edit : expected[i - 1].second) values << text::trim(valueFor(numberOf.value(edit)));
+        for (const QString& edit : expected[i - 1].second)
+            values << QStringLiteral("Valore %1").arg(numberOf.value(edit), 2, 10, QLatin1Char('0'));
         const QString shown = values.join(QStringLiteral("  -  N. pagine: "));  // the mail format row
         QCOMPARE(joined(label), expected[i - 1].first);
         QCOMPARE(joined(value), shown.simplified());
@@ -463,7 +465,7 @@ void RecordPrintTest::formatRowJoinsTwoEdits() {
     w.show();
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
     const QString pdf = pdfText(m_printer->path());
-    const QString pattern = QRegularExpression::escape(text::trim(printed)).replace(QStringLiteral("\\ \\ "), "\\s+");
+    const QString pattern = QRegularExpression::escape(printed.trimmed()).replace(QStringLiteral("\\ \\ "), "\\s+");
     QVERIFY2(QRegularExpression(QStringLiteral("Formato:\\s+") + pattern).match(pdf).hasMatch(), qPrintable(pdf));
     QVERIFY(pdf.contains(QStringLiteral("Mai salvato")));
 }
