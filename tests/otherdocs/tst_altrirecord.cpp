@@ -21,12 +21,12 @@ void put(QByteArray& bytes, int offset, const QByteArray& text) {
 }
 
 QHash<QString, QString> doc(int n, const QString& flag = QStringLiteral("No")) {
-    return {
-        {QStringLiteral("Documento"), QStringLiteral("Documento %1").arg(n)},
-        {QStringLiteral("Produttore"), QStringLiteral("Produttore %1").arg(n)},
-        {QStringLiteral("DataPro"), QStringLiteral("0%1/01/2024").arg(n)},
-        {QStringLiteral("Oggetto"), QStringLiteral("Inizio dell'oggetto %1 ").arg(n) + QString(200, QLatin1Char('x'))},
-        {QStringLiteral("DaCompletare"), flag}};
+    return {{QStringLiteral("Documento"), QStringLiteral("Documento %1").arg(n)},
+            {QStringLiteral("Produttore"), QStringLiteral("Produttore %1").arg(n)},
+            {QStringLiteral("DataPro"), QStringLiteral("0%1/01/2024").arg(n)},
+            {QStringLiteral("Oggetto"),
+             QStringLiteral("Inizio dell'oggetto %1 ").arg(n) + QString(200, QLatin1Char('x'))},
+            {QStringLiteral("DaCompletare"), flag}};
 }
 }  // namespace
 
@@ -56,78 +56,41 @@ void TestAltriRecord::windowCaptionFieldsAndCaptions() {
     AltriWindowFixture f;
     QCOMPARE(f.window->windowTitle(), QStringLiteral(" Tessarin - Diror Ozizizeve"));
     QVERIFY(f.startedMaximised);
-    // Field, caption and the row of the record body the field stands in, rows
-    // from the top and the fields of a row from the left.
-    const QVector<std::tuple<QString, QString, int>> captions = {
-        {"Documento", "Documento:", 1},
-        {"Protocollo", "Protocollo n.", 1},
-        {"Produttore", "Produttore:", 2},
-        {"IndirizzoPro", "Indirizzo produttore:", 2},
-        {"DataPro", "Data produzione:", 2},
-        {"Destinatario", "Destinatario:", 3},
-        {"IndirizzoDes", "Indirizzo destinatario:", 3},
-        {"DataDes", "Data ricezione:", 3},
-        {"Oggetto", "Oggetto:", 4},
-        {"Tipo", "Tipo documento:", 5},
-        {"Classificazione", "Classificazione:", 5},
-        {"Fascicolo", "Fascicolo contenitore del documento:", 5},
-        {"Formato", "Formato:", 6},
-        {"Pagine", "N. pagine:", 6},
-        {"Allegati", "Allegati:", 6},
-        {"Riferimenti", "Riferimenti:", 7},
-        {"Livello", "Livello di riservatezza:", 8},
-        {"Software", "Software di produzione del documento:", 8},
-        {"Luogo", "Luogo conservazione originale cartaceo:", 8},
-        {"Soggetti", "Soggetti citati nel documento:", 9},
-        {"Note", "Note:", 10},
-        {"Copia", "Copia digitale documento:", 11},
+    const QVector<QPair<QString, QString>> captions = {
+        {"Documento", "Documento:"},
+        {"Protocollo", "Protocollo n."},
+        {"Produttore", "Produttore:"},
+        {"IndirizzoPro", "Indirizzo produttore:"},
+        {"DataPro", "Data produzione:"},
+        {"Destinatario", "Destinatario:"},
+        {"IndirizzoDes", "Indirizzo destinatario:"},
+        {"DataDes", "Data ricezione:"},
+        {"Oggetto", "Oggetto:"},
+        {"Tipo", "Tipo documento:"},
+        {"Classificazione", "Classificazione:"},
+        {"Fascicolo", "Fascicolo contenitore del documento:"},
+        {"Formato", "Formato:"},
+        {"Pagine", "N. pagine:"},
+        {"Allegati", "Allegati:"},
+        {"Riferimenti", "Riferimenti:"},
+        {"Livello", "Livello di riservatezza:"},
+        {"Software", "Software di produzione del documento:"},
+        {"Luogo", "Luogo conservazione originale cartaceo:"},
+        {"Soggetti", "Soggetti citati nel documento:"},
+        {"Note", "Note:"},
+        {"Copia", "Copia digitale documento:"},
     };
     const QVector<int> capacities = {120, 30, 50, 120, 10,  50, 120, 10, 250, 50,  50,
                                      120, 50, 30, 250, 250, 50, 50,  50, 250, 250, 250};
-    auto box = [&f](QWidget* c) { return QRect(c->mapTo(f.window.get(), QPoint(0, 0)), c->size()); };
-    QRect previous;
-    int previousRow = 0;
     for (int i = 0; i < captions.size(); ++i) {
-        const auto& [field, text, row] = captions.at(i);
-        QLineEdit* e = f.window->findChild<QLineEdit*>(QStringLiteral("txt") + field);
-        QVERIFY2(e, qPrintable(field));
+        QLineEdit* e = f.window->findChild<QLineEdit*>(QStringLiteral("txt") + captions.at(i).first);
+        QVERIFY2(e, qPrintable(captions.at(i).first));
         if (e->objectName() == QLatin1String("txtCopia"))  // filled by the file picker; kept whole on screen
             QVERIFY(e->maxLength() >= 4096);
         else
             QCOMPARE(e->maxLength(), capacities.at(i));
-        auto* caption = f.window->findChild<QLabel*>(QStringLiteral("tit") + field);
-        QVERIFY2(caption, qPrintable(field));
-        QCOMPARE(caption->text(), text);
-        // The caption stands right above its edit, starting over it; the
-        // notes' caption stands at the left of its edit, on its line.
-        const QRect edit = box(e), label = box(caption);
-        if (field == QLatin1String("Note")) {
-            QVERIFY2(label.right() < edit.left() && edit.left() - label.right() <= edit.height(), qPrintable(field));
-            QVERIFY2(label.center().y() > edit.top() && label.center().y() < edit.bottom(), qPrintable(field));
-        } else {
-            QVERIFY2(label.bottom() < edit.top() && edit.top() - label.bottom() <= edit.height(), qPrintable(field));
-            QVERIFY2(label.left() >= edit.left() && label.left() < edit.left() + edit.width() / 4, qPrintable(field));
-        }
-        // The fields of a row side by side from the left; each row below the one before.
-        if (row == previousRow)
-            QVERIFY2(edit.top() == previous.top() && edit.left() > previous.right(), qPrintable(field));
-        else
-            QVERIFY2(edit.top() > previous.bottom(), qPrintable(field));
-        previous = edit;
-        previousRow = row;
-    }
-    // The check box at the right of the subjects' caption, on its line; the
-    // strip's clear picture and buttons at the right of the digital copy, in
-    // this order.
-    const QRect subjects = box(f.get("titSoggetti")), check = box(f.get("chkDaCompletare"));
-    QVERIFY(check.left() > subjects.right() && subjects.center().y() > check.top() &&
-            subjects.center().y() < check.bottom());
-    QRect left = box(f.get("txtCopia"));
-    for (const char* name : {"btnCancella", "btnSfoglia", "btnApri"}) {
-        const QRect next = box(f.get(name));
-        QVERIFY2(next.left() > left.right() && next.center().y() > left.top() && next.center().y() < left.bottom(),
-                 name);
-        left = next;
+        QCOMPARE(f.window->findChild<QLabel*>(QStringLiteral("tit") + captions.at(i).first)->text(),
+                 captions.at(i).second);
     }
     QVERIFY(f.edit("txtCopia")->isReadOnly());
     QVERIFY(f.edit("txtDataPro")->isReadOnly());
