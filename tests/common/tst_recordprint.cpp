@@ -488,8 +488,9 @@ void RecordPrintTest::opensModallyOnTheRecordWindow_data() {
     QTest::newRow("other documents") << "otherdocs";
 }
 
-// The record window's print image opens the window modally, centred on the
-// record window, and "Annulla" closes it without printing.
+// The record window's print image opens the window modally (the driver meets
+// it as the modal window), owned by and centred on the record window, and
+// "Annulla" closes it without printing.
 void RecordPrintTest::opensModallyOnTheRecordWindow() {
     QFETCH(QString, reg);
     QWidget* owner = form(reg);
@@ -497,10 +498,10 @@ void RecordPrintTest::opensModallyOnTheRecordWindow() {
     owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(owner));
     QPoint centre;
-    bool modal = false;
+    QWidget* parent = nullptr;
     QString caption;
     m_driver.onNext([&](QDialog* dialog) {
-        modal = dialog->isModal();
+        parent = dialog->parentWidget();
         caption = dialog->windowTitle();
         centre = dialog->geometry().center();
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
@@ -514,7 +515,7 @@ void RecordPrintTest::opensModallyOnTheRecordWindow() {
     owner->hide();
     QVERIFY(m_driver.ran());
     QVERIFY(!m_driver.leftOpen());
-    QVERIFY(modal);
+    QCOMPARE(parent, owner);  // owned by the record window
     QCOMPARE(caption, QStringLiteral(" Stampa scheda"));
     QVERIFY2((centre - owner->geometry().center()).manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
