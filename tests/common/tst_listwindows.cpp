@@ -135,7 +135,7 @@ void ListWindowsTest::frame_data() {
 // What every list window shows: its fixed texts, its panels centred, the
 // wait, count and double-click texts in their colours over the black-to-white
 // background, and, once the list is built, the list panel with the focus in
-// the find field, both scroll bars and items 1600 wide, so that a line wider
+// the find field, the list of 801 x 273 with both scroll bars and items 1600 wide, so that a line wider
 // than the list can be scrolled into view to its end.
 void ListWindowsTest::frame() {
     QFETCH(QString, reg);
@@ -192,6 +192,7 @@ void ListWindowsTest::frame() {
     if (!todo) QVERIFY(showsColour(child<QWidget>(w.get(), "lblTrovate"), darkCyan));
 
     auto* list = child<QListView>(w.get(), "lstRecords");
+    QCOMPARE(list->size(), QSize(801, 273));
     QCOMPARE(list->model()->rowCount(), 1);
     QVERIFY(list->horizontalScrollBar()->isVisible());
     QVERIFY(list->verticalScrollBar()->isVisible());
@@ -243,6 +244,7 @@ void ListWindowsTest::criterion() {
              qPrintable(caption));
     showAndActivate(w.get());
     QLineEdit* edit = child<QLineEdit>(w.get(), c.edit);
+    QCOMPARE(edit->maxLength(), 32767);  // no maximum length of its own
     edit->setFocus();
     QTest::keyClicks(edit, word.toLower());
     QTest::mouseClick(child<QPushButton>(w.get(), "btnCerca"), Qt::LeftButton);
