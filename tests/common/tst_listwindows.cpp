@@ -133,7 +133,7 @@ void ListWindowsTest::frame_data() {
 // What every list window shows: its fixed texts, its panels centred, the
 // wait, count and double-click texts in their colours over the black-to-white
 // background, and, once the list is built, the list panel with the focus in
-// the find field, both scroll bars and items 1600 wide, so that a line wider
+// the find field, the list of 801 x 273 with both scroll bars and items 1600 wide, so that a line wider
 // than the list can be scrolled into view to its end.
 void ListWindowsTest::frame() {
     QFETCH(QString, reg);
@@ -190,6 +190,7 @@ void ListWindowsTest::frame() {
     if (!todo) QVERIFY(showsColour(child<QWidget>(w.get(), "lblTrovate"), darkCyan));
 
     auto* list = child<QListView>(w.get(), "lstRecords");
+    QCOMPARE(list->size(), QSize(801, 273));
     QCOMPARE(list->model()->rowCount(), 1);
     QVERIFY(list->horizontalScrollBar()->isVisible());
     QVERIFY(list->verticalScrollBar()->isVisible());
@@ -230,8 +231,18 @@ void ListWindowsTest::criterion() {
     auto w = searchWindow(reg, f.ctx);
     const QString caption = QStringLiteral("lblCampo%1").arg(order, 2, 10, QLatin1Char('0'));
     QCOMPARE(w->findChild<QLabel*>(caption)->text(), QString::fromUtf8(c.caption));
+    // The caption stands right above its edit, starting over it.
+    QWidget* label = child<QWidget>(w.get(), qPrintable(caption));
+    const QRect captionBox(label->mapTo(w.get(), QPoint(0, 0)), label->size());
+    const QRect editBox(child<QWidget>(w.get(), c.edit)->mapTo(w.get(), QPoint(0, 0)),
+                        child<QWidget>(w.get(), c.edit)->size());
+    QVERIFY2(captionBox.bottom() < editBox.top() && editBox.top() - captionBox.bottom() <= editBox.height(),
+             qPrintable(caption));
+    QVERIFY2(captionBox.left() >= editBox.left() && captionBox.left() < editBox.left() + editBox.width() / 4,
+             qPrintable(caption));
     showAndActivate(w.get());
     QLineEdit* edit = child<QLineEdit>(w.get(), c.edit);
+    QCOMPARE(edit->maxLength(), 32767);  // no maximum length of its own
     edit->setFocus();
     QTest::keyClicks(edit, word.toLower());
     QTest::mouseClick(child<QPushButton>(w.get(), "btnCerca"), Qt::LeftButton);
@@ -266,6 +277,7 @@ void ListWindowsTest::printTitle() {
     QTest::mouseClick(child<QPushButton>(w.get(), "btnStampa"), Qt::LeftButton);
     QCOMPARE(printer.prints(), 1);
     QCOMPARE(pdfText(printer.path()).simplified(), title + QStringLiteral(" Stampa eseguita in data 05/03/2024"));
+    QCOMPARE(pdfTitle(printer.path()), QStringLiteral("Riepilogo dati"));  // the name of the print job
 }
 
 TESSARIN_TEST_MAIN(ListWindowsTest)

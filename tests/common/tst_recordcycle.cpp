@@ -2,10 +2,10 @@
 // fields, the kind control, duplicate and archive failures.
 #include <QtTest>
 
-#include "support/FakePrompter.h"
 #include "common/Archive.h"
 #include "common/Clock.h"
 #include "common/RecordCycle.h"
+#include "support/FakePrompter.h"
 
 namespace {
 
@@ -139,7 +139,9 @@ private slots:
 
 namespace {
 // The numbering rule of the tests: start 100 plus the record count.
-QString hundredPlus(qint64 count) { return QString::number(100 + count); }
+QString hundredPlus(qint64 count) {
+    return QString::number(100 + count);
+}
 }  // namespace
 
 void RecordCycleTest::navigation_data() {
@@ -410,12 +412,14 @@ void RecordCycleTest::duplicateStoredRecord() {
                             "Al termine premere Salva per inserire la scheda in archivio."));
     QCOMPARE(h.form.focused, QStringLiteral("txtDocumento"));
     QVERIFY(!h.form.checks.value("chkDaCompletare"));
+    int compared = 0;
     for (const FieldDef& f : h.reg.fields) {
         const bool cleared = f.component == "txtCopia" || f.role == FieldRole::HiddenLabel;
-        if (f.role != FieldRole::YesNoFlag)
-            QCOMPARE(h.form.texts.value(f.component),
-                     cleared ? QString() : QString("R3 " + f.component).left(f.capacity));
+        if (f.role == FieldRole::YesNoFlag) continue;
+        QCOMPARE(h.form.texts.value(f.component), cleared ? QString() : QString("R3 " + f.component).left(f.capacity));
+        ++compared;
     }
+    QCOMPARE(compared, 28);  // the 29 fields but the flag
     QCOMPARE(h.form.texts.value("lblPosizione"), QString());
     QCOMPARE(h.count(), 3);
 
@@ -512,13 +516,14 @@ void RecordCycleTest::newBlankRecord_data() {
     QTest::addColumn<QString>("today");  // edit preset with today's date
     QTest::addColumn<QString>("first");
     QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<int>("fields");  // the record's fields shown in an edit or a hidden label
 
     QTest::newRow("mail") << "mail" << QStringList{"txtUfficio", "txtOperatore"} << "txtDataReg"
-                          << "txtNumero" << QStringList{"optEntrata", "optUscita", "optInterna"};
+                          << "txtNumero" << QStringList{"optEntrata", "optUscita", "optInterna"} << 24;
     QTest::newRow("deeds") << "deeds" << QStringList() << ""
-                           << "txtAtto" << QStringList{"chkDaRegistrare"};
+                           << "txtAtto" << QStringList{"chkDaRegistrare"} << 32;
     QTest::newRow("otherdocs") << "otherdocs" << QStringList() << ""
-                               << "txtDocumento" << QStringList{"chkDaCompletare"};
+                               << "txtDocumento" << QStringList{"chkDaCompletare"} << 28;
 }
 
 void RecordCycleTest::newBlankRecord() {
@@ -527,6 +532,7 @@ void RecordCycleTest::newBlankRecord() {
     QFETCH(QString, today);
     QFETCH(QString, first);
     QFETCH(QStringList, controls);
+    QFETCH(int, fields);
 
     clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
     formats::setDateSeparator('/');
@@ -536,13 +542,16 @@ void RecordCycleTest::newBlankRecord() {
     h.form.texts["lblPosizione"] = "7";
 
     h.cycle.newBlankRecord();
+    int shown = 0;
     for (const FieldDef& f : h.reg.fields) {
         if (f.component.isEmpty() || f.role == FieldRole::YesNoFlag) continue;
         const QString expected = kept.contains(f.component) ? "old " + f.component
                                  : f.component == today     ? QStringLiteral("05/03/2024")
                                                             : QString();
         QCOMPARE(h.form.texts.value(f.component), expected);
+        ++shown;
     }
+    QCOMPARE(shown, fields);
     for (const QString& c : controls) QVERIFY2(!h.form.checks.value(c), qPrintable(c));
     QCOMPARE(h.form.texts.value("lblPosizione"), QString());
     QCOMPARE(h.form.focused, first);

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "common/Clock.h"
-#include "common/Text.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/RecordSheet.h"
 #include "deeds/TfrmStampaAtto.h"
@@ -257,6 +256,7 @@ void RecordPrintTest::printsValuesOnScreen_data() {
 // edit, the rows in their order from the top.
 void RecordPrintTest::printsValuesOnScreen() {
     QFETCH(QString, reg);
+    QFETCH(QString, reportName);
     QFETCH(int, rows);
     QFETCH(QString, title);
     const QHash<QString, int> numberOf = fillEveryEdit(form(reg));
@@ -266,6 +266,7 @@ void RecordPrintTest::printsValuesOnScreen() {
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(m_printer->prints(), 1);
     QCOMPARE(m_printer->lastPageCount(), 1);
+    QCOMPARE(pdfTitle(m_printer->path()), reportName);  // the name of the print job
     QVERIFY(!w->isVisible());
     QCOMPARE(w->result(), int(QDialog::Accepted));
 
@@ -279,7 +280,7 @@ void RecordPrintTest::printsValuesOnScreen() {
         QStringList values;
         for (const QString& edit : expected[i].second) {
             QVERIFY2(numberOf.contains(edit), qPrintable(edit));
-            values << text::trim(valueFor(numberOf.value(edit)));
+            values << QStringLiteral("Valore %1").arg(numberOf.value(edit), 2, 10, QLatin1Char('0'));  // no blanks
         }
         const QString value = values.join(QStringLiteral(" - N. pagine: "));  // the mail format row
         QCOMPARE(lines[i + 1], expected[i].first + QLatin1Char(' ') + value);
@@ -353,7 +354,8 @@ void RecordPrintTest::sheetLayout() {
         for (const PdfWord& word : wordsIn(12 + 5.0 * i, 16.6 + 5.0 * i))
             (word.left < mmToPt(52) ? label : value) << word;
         QStringList values;
-        for (const QString& edit : expected[i - 1].second) values << text::trim(valueFor(numberOf.value(edit)));
+        for (const QString& edit : expected[i - 1].second)
+            values << QStringLiteral("Valore %1").arg(numberOf.value(edit), 2, 10, QLatin1Char('0'));
         const QString shown = values.join(QStringLiteral("  -  N. pagine: "));  // the mail format row
         QCOMPARE(joinedWords(label), expected[i - 1].first);
         QCOMPARE(joinedWords(value), shown.simplified());
@@ -442,7 +444,7 @@ void RecordPrintTest::formatRowJoinsTwoEdits() {
     w.show();
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
     const QString pdf = pdfText(m_printer->path());
-    const QString pattern = QRegularExpression::escape(text::trim(printed)).replace(QStringLiteral("\\ \\ "), "\\s+");
+    const QString pattern = QRegularExpression::escape(printed.trimmed()).replace(QStringLiteral("\\ \\ "), "\\s+");
     QVERIFY2(QRegularExpression(QStringLiteral("Formato:\\s+") + pattern).match(pdf).hasMatch(), qPrintable(pdf));
     QVERIFY(pdf.contains(QStringLiteral("Mai salvato")));
 }
@@ -465,8 +467,9 @@ void RecordPrintTest::opensModallyOnTheRecordWindow_data() {
     QTest::newRow("other documents") << "otherdocs";
 }
 
-// The record window's print image opens the window modally, centred on the
-// record window, and "Annulla" closes it without printing.
+// The record window's print image opens the window modally (the driver meets
+// it as the modal window), owned by and centred on the record window, and
+// "Annulla" closes it without printing.
 void RecordPrintTest::opensModallyOnTheRecordWindow() {
     QFETCH(QString, reg);
     QWidget* owner = form(reg);
@@ -474,10 +477,10 @@ void RecordPrintTest::opensModallyOnTheRecordWindow() {
     owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(owner));
     QPoint centre;
-    bool modal = false;
+    QWidget* parent = nullptr;
     QString caption;
     m_driver.onNext([&](QDialog* dialog) {
-        modal = dialog->isModal();
+        parent = dialog->parentWidget();
         caption = dialog->windowTitle();
         centre = dialog->geometry().center();
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
@@ -491,7 +494,7 @@ void RecordPrintTest::opensModallyOnTheRecordWindow() {
     owner->hide();
     QVERIFY(m_driver.ran());
     QVERIFY(!m_driver.leftOpen());
-    QVERIFY(modal);
+    QCOMPARE(parent, owner);  // owned by the record window
     QCOMPARE(caption, QStringLiteral(" Stampa scheda"));
     QVERIFY2((centre - owner->geometry().center()).manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));

@@ -99,8 +99,8 @@ private slots:
     void otherDocumentsRows();
     void flagBesideItsCaptionAndPicture_data();
     void flagBesideItsCaptionAndPicture();
-    void mailCaptions_data();
-    void mailCaptions();
+    void fieldCaptions_data();
+    void fieldCaptions();
 
 private:
     static void registers();
@@ -183,12 +183,12 @@ void RecordWindowsTest::longChosenPathIsTold_data() {
     QTest::newRow("mail, digital copy, 250 with accents") << "frmProtocollo" << 0 << accented << false;
     QTest::newRow("deeds, attachment 1, 250 with accents") << "frmAtti" << 1 << accented << false;
     // The save trims before it cuts: a blank after 250 characters costs nothing.
-    QTest::newRow("mail, digital copy, 250 and a blank") << "frmProtocollo" << 0 << pathOfLength(250) + QLatin1Char(' ')
-                                                         << false;
+    QTest::newRow("mail, digital copy, 250 and a blank")
+        << "frmProtocollo" << 0 << pathOfLength(250) + QLatin1Char(' ') << false;
     QTest::newRow("other documents, attachment 2, 250 and a blank")
         << "frmAltri" << 2 << pathOfLength(250) + QLatin1Char(' ') << false;
-    QTest::newRow("deeds, digital copy, 251 and a blank") << "frmAtti" << 0 << pathOfLength(251) + QLatin1Char(' ')
-                                                          << true;
+    QTest::newRow("deeds, digital copy, 251 and a blank")
+        << "frmAtti" << 0 << pathOfLength(251) + QLatin1Char(' ') << true;
 }
 
 void RecordWindowsTest::longChosenPathIsTold() {
@@ -472,6 +472,15 @@ void RecordWindowsTest::otherDocumentsRows() {
         QCOMPARE(r.left(), left);
         QCOMPARE(r.right(), right);
     }
+    // The digital-copy strip: the copy, then its clear picture and its two
+    // buttons, left to right on its line.
+    const QStringList strip = {"txtCopia", "btnCancella", "btnSfoglia", "btnApri"};
+    const QRect copy = child(w, strip.first())->geometry();
+    for (int i = 1; i < strip.size(); ++i) {
+        const QRect r = child(w, strip.at(i))->geometry();
+        QVERIFY2(child(w, strip.at(i - 1))->geometry().right() < r.left(), qPrintable(strip.at(i)));
+        QVERIFY2(r.center().y() > copy.top() && r.center().y() < copy.bottom(), qPrintable(strip.at(i)));
+    }
 }
 
 // The flag's check box stands on the line of the caption it follows, to its
@@ -511,11 +520,14 @@ void RecordWindowsTest::flagBesideItsCaptionAndPicture() {
     QVERIFY(t.top() <= b.bottom() && t.bottom() >= b.top());
 }
 
-// Each field of the mail record window under its caption.
-void RecordWindowsTest::mailCaptions_data() {
+// Each field of the mail and other-documents record windows under its
+// caption (the other-documents notes with their caption at their left).
+void RecordWindowsTest::fieldCaptions_data() {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("caption");
-    const QList<QPair<const char*, const char*>> captions = {
+    QTest::addColumn<bool>("atLeft");
+    const QList<QPair<const char*, const char*>> mail = {
         {"txtNumero", "N. protocollo:"},
         {"txtDataReg", "Data registrazione:"},
         {"txtUfficio", "Ufficio:"},
@@ -535,20 +547,55 @@ void RecordWindowsTest::mailCaptions_data() {
         {"txtRecapitoDes", "Recapito:"},
         {"txtCopia", "Copia digitale documento:"},
     };
-    for (const auto& [edit, caption] : captions) QTest::newRow(edit) << QString(edit) << QString::fromUtf8(caption);
+    for (const auto& [edit, caption] : mail)
+        QTest::addRow("mail %s", edit) << "frmProtocollo" << QString(edit) << QString::fromUtf8(caption) << false;
+    const QList<QPair<const char*, const char*>> otherDocuments = {
+        {"txtDocumento", "Documento:"},
+        {"txtProtocollo", "Protocollo n."},
+        {"txtProduttore", "Produttore:"},
+        {"txtIndirizzoPro", "Indirizzo produttore:"},
+        {"txtDataPro", "Data produzione:"},
+        {"txtDestinatario", "Destinatario:"},
+        {"txtIndirizzoDes", "Indirizzo destinatario:"},
+        {"txtDataDes", "Data ricezione:"},
+        {"txtOggetto", "Oggetto:"},
+        {"txtTipo", "Tipo documento:"},
+        {"txtClassificazione", "Classificazione:"},
+        {"txtFascicolo", "Fascicolo contenitore del documento:"},
+        {"txtFormato", "Formato:"},
+        {"txtPagine", "N. pagine:"},
+        {"txtAllegati", "Allegati:"},
+        {"txtRiferimenti", "Riferimenti:"},
+        {"txtLivello", "Livello di riservatezza:"},
+        {"txtSoftware", "Software di produzione del documento:"},
+        {"txtLuogo", "Luogo conservazione originale cartaceo:"},
+        {"txtSoggetti", "Soggetti citati nel documento:"},
+        {"txtNote", "Note:"},
+        {"txtCopia", "Copia digitale documento:"},
+    };
+    for (const auto& [edit, caption] : otherDocuments)
+        QTest::addRow("other documents %s", edit) << "frmAltri" << QString(edit) << QString::fromUtf8(caption)
+                                                  << (QLatin1String(edit) == QLatin1String("txtNote"));
 }
 
-void RecordWindowsTest::mailCaptions() {
+void RecordWindowsTest::fieldCaptions() {
+    QFETCH(QString, window);
     QFETCH(QString, edit);
     QFETCH(QString, caption);
+    QFETCH(bool, atLeft);
     Rig rig;
-    RecordWindow* w = rig.show(QStringLiteral("frmProtocollo"));
+    RecordWindow* w = rig.show(window);
     const QRect e = child(w, edit)->geometry();
     bool found = false;
-    for (QLabel* l : child(w, QStringLiteral("panContainer"))->findChildren<QLabel*>())
-        if (l->text() == caption && l->geometry().left() == e.left() && l->geometry().bottom() < e.top() &&
-            l->geometry().bottom() > e.top() - 24)
-            found = true;
+    for (QLabel* l : child(w, QStringLiteral("panContainer"))->findChildren<QLabel*>()) {
+        if (l->text() != caption) continue;
+        const QRect c = l->geometry();
+        if (atLeft)
+            found |= c.right() < e.left() && c.right() > e.left() - 48 && c.center().y() > e.top() &&
+                     c.center().y() < e.bottom();
+        else
+            found |= c.left() == e.left() && c.bottom() < e.top() && c.bottom() > e.top() - 24;
+    }
     QVERIFY2(found, qPrintable(caption));
 }
 

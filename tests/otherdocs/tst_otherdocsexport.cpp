@@ -1,8 +1,9 @@
-// The other-documents export window: its grid columns, Altri_Documenti.xls
-// byte for byte against a file laid out by hand from the export table, and an
-// empty archive.
+// The other-documents export window: its grid columns and the cells that take
+// typing, Altri_Documenti.xls byte for byte against a file laid out by hand
+// from the export table, and an empty archive with a typed cell.
 #include <QtTest>
 
+#include <QLineEdit>
 #include <QTableView>
 
 #include "common/RecordGridModel.h"
@@ -34,7 +35,8 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(w.findChild<PictureButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
     }
-    QByteArray exported() const { return fixtures::readFile(m_ctx.path(QStringLiteral("Altri_Documenti.xls"))); }
+    QString inFolder(const char* name) const { return QDir(m_dir->path()).filePath(QLatin1String(name)); }
+    QByteArray exported() const { return fixtures::readFile(inFolder("Altri_Documenti.xls")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakePrompter m_prompter;
@@ -112,10 +114,29 @@ void OtherDocsExportTest::gridColumns() {
     QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
     QCOMPARE(w.findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
     QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
+
+    // Typed into the first row as a user types: a click on the cell, the
+    // letters, Return. A column not marked read-only takes the text.
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    const QModelIndex cell = grid->index(0, column);
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QCOMPARE(view->currentIndex(), cell);
+    const QString before = cell.data().toString();
+    QTest::keyClick(view, 'z');
+    QTest::keyClick(QApplication::focusWidget(), 'q');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (readOnly) {
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(cell.data().toString(), before);
+    } else {
+        QTRY_COMPARE(cell.data().toString(), QStringLiteral("zq"));
+    }
 }
 
 void OtherDocsExportTest::exportMatchesGolden() {
-    fixtures::appendRecords(m_ctx.path(QStringLiteral("Altri_Documenti.pro")), otherDocsRegister(),
+    fixtures::appendRecords(inFolder("Altri_Documenti.pro"), otherDocsRegister(),
                             {{{"Documento", "Verbale di assemblea"},
                               {"Protocollo", "12/2024"},
                               {"Produttore", "Condominio Aurora"},
@@ -151,7 +172,7 @@ void OtherDocsExportTest::exportMatchesGolden() {
     QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio altri documenti in Microsoft Excel"));
     QCOMPARE(w.grid()->columnCount(), 23);
     QCOMPARE(w.grid()->rowCount(), 2);
-    QCOMPARE(m_prompter.opened, QStringList{m_ctx.path(QStringLiteral("Altri_Documenti.xls"))});
+    QCOMPARE(m_prompter.opened, QStringList{inFolder("Altri_Documenti.xls")});
     const QByteArray golden = fixtures::readFile(QFINDTESTDATA("Altri_Documenti_golden.xls"));
     QVERIFY(!golden.isEmpty());
     QCOMPARE(exported(), golden);
@@ -159,15 +180,33 @@ void OtherDocsExportTest::exportMatchesGolden() {
 
 void OtherDocsExportTest::emptyArchive() {
     TfrmExpAltri w(m_ctx);
-    exportNow(w);
-    QVERIFY(QFile::exists(m_ctx.path(QStringLiteral("Altri_Documenti.pro"))));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QFile::exists(inFolder("Altri_Documenti.pro")));
     QCOMPARE(w.grid()->rowCount(), 10);
+    // A note typed with blanks around it into the third row, by double click
+    // on its cell: the file holds it trimmed, the archive stays empty.
+    auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    const QModelIndex note = w.grid()->index(2, 21);
+    view->scrollTo(note);
+    const QPoint at = view->visualRect(note).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  battuta  "));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(note.data().toString(), QStringLiteral("  battuta  "));
+    QTest::mouseClick(w.findChild<PictureButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
     const QByteArray file = exported();
     const QByteArray rows = file.mid(file.indexOf("</tr>") + 5);
     QByteArray emptyRow = "<tr>";
     for (int c = 0; c < 22; ++c) emptyRow += kCellOpen + "</td>";
     emptyRow += "</tr>";
-    QCOMPARE(rows, emptyRow.repeated(10) + "</table></body></html>");
+    QByteArray typedRow = "<tr>";
+    for (int c = 0; c < 22; ++c) typedRow += kCellOpen + (c == 20 ? "battuta" : "") + "</td>";
+    typedRow += "</tr>";
+    QCOMPARE(rows, emptyRow.repeated(2) + typedRow + emptyRow.repeated(7) + "</table></body></html>");
+    QCOMPARE(QFileInfo(inFolder("Altri_Documenti.pro")).size(), qint64(0));
 }
 
 TESSARIN_TEST_MAIN(OtherDocsExportTest)

@@ -133,6 +133,11 @@ void OtherDocsListsTest::searchLoadBack() {
     auto* list = child<QListView>(&w, "lstRecords");
     QCOMPARE(rows(list).size(), 2);
     QVERIFY(rows(list)[0].endsWith(QStringLiteral("  Prot. n. ")));
+    // A single click only chooses the line; the double click loads it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(selectedRow(list), 1);
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.recordWindow.writes, 0);
     doubleClickRow(list, 1);
     QVERIFY(!w.isVisible());
     if (loaded) {
@@ -160,6 +165,9 @@ void OtherDocsListsTest::toCompleteLoadsLastEqualRecord() {
     const QStringList listed = rows(list);
     QCOMPARE(listed.size(), 2);
     const int row = listed[0].contains(QStringLiteral("Da: Ufficio ")) ? 0 : 1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    QVERIFY(w.isVisible());  // a single click loads nothing
+    QCOMPARE(f.recordWindow.writes, 0);
     doubleClickRow(list, row);
     QVERIFY(!w.isVisible());
     QCOMPARE(f.recordWindow.text("txtNote"), QStringLiteral("seconda"));

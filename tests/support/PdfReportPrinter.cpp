@@ -34,6 +34,13 @@ QString pdfText(const QString& pdfPath) {
                                                                QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")}));
 }
 
+QString pdfTitle(const QString& pdfPath) {
+    static const QRegularExpression title(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption);
+    const QString info =
+        QString::fromUtf8(run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath}));
+    return title.match(info).captured(1).trimmed();
+}
+
 QList<PdfWord> pdfWords(const QString& pdfPath, QList<QSizeF>* pageSizes) {
     const QString xml =
         QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),

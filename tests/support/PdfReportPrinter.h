@@ -28,6 +28,10 @@ private:
 // separated by form feeds. Empty when the tool fails.
 QString pdfText(const QString& pdfPath);
 
+// The title a PDF file carries (the name of the printed report), as `pdfinfo`
+// gives it. Empty when the tool fails.
+QString pdfTitle(const QString& pdfPath);
+
 // A printed word and its box as `pdftotext -bbox` places it: points from the
 // top left corner of its page (0-based).
 struct PdfWord {

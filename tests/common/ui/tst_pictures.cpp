@@ -22,19 +22,77 @@ QRect differing(const QImage& a, const QImage& b) {
     return box;
 }
 
-QImage image(const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage image(const QPixmap& pm) {
+    return pm.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 // A picture drawn with `text`, or with no text at all.
 QImage textPicture(const QString& kind, const QString& text) {
     if (kind == QLatin1String("heading, about"))
         return image(pictures::heading(pictures::infoIcon(80), text, QSize(410, 100)));
-    if (kind == QLatin1String("heading, help")) return image(pictures::heading(pictures::helpIcon(56), text, QSize(520, 60)));
+    if (kind == QLatin1String("heading, help"))
+        return image(pictures::heading(pictures::helpIcon(56), text, QSize(520, 60)));
     if (kind == QLatin1String("name button"))
         return image(pictures::nameButton(text, QColor(0xB0, 0x3A, 0x2E), QSize(270, 46)));
     if (kind == QLatin1String("description")) return image(pictures::description(text, QSize(290, 150)));
     if (kind == QLatin1String("subtitle")) return image(pictures::subtitle(text, QSize(920, 40)));
     if (kind == QLatin1String("web strip")) return image(pictures::webStrip(text, QSize(959, 44)));
     qFatal("no picture %s", qPrintable(kind));
+}
+
+// The words of a text drawn on one line where two pictures of one size
+// differ: runs of differing columns parted by a gap wider than twice the
+// middle gap between such runs.
+int wordsShown(const QImage& a, const QImage& b) {
+    QList<int> gaps;
+    int gap = -1;  // no shape yet
+    for (int x = 0; x < a.width(); ++x) {
+        bool differs = false;
+        for (int y = 0; y < a.height() && !differs; ++y) differs = a.pixel(x, y) != b.pixel(x, y);
+        if (differs && gap != 0) {
+            if (gap > 0) gaps << gap;
+            gap = 0;
+        } else if (!differs && gap >= 0) {
+            ++gap;
+        }
+    }
+    QList<int> sorted = gaps;
+    std::sort(sorted.begin(), sorted.end());
+    const int middle = sorted.isEmpty() ? 0 : sorted.at(sorted.size() / 2);
+    int words = 1;
+    for (int g : gaps) words += g > 2 * middle;
+    return words;
+}
+
+// The letters of a text: the shapes of pixels, touching one another, where
+// two pictures of one size clearly differ (the soft rim of each stroke left
+// out, so that close letters stay apart).
+int letterShapes(const QImage& a, const QImage& b) {
+    auto clear = [&](int x, int y) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        return qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 240;
+    };
+    QVector<bool> seen(a.width() * a.height(), false);
+    int shapes = 0;
+    for (int y0 = 0; y0 < a.height(); ++y0)
+        for (int x0 = 0; x0 < a.width(); ++x0) {
+            if (seen[y0 * a.width() + x0] || !clear(x0, y0)) continue;
+            ++shapes;
+            QList<QPoint> todo{{x0, y0}};
+            seen[y0 * a.width() + x0] = true;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= a.width() || y >= a.height() || seen[y * a.width() + x]) continue;
+                        if (!clear(x, y)) continue;
+                        seen[y * a.width() + x] = true;
+                        todo << QPoint(x, y);
+                    }
+            }
+        }
+    return shapes;
 }
 
 // The columns of a tool icon that hold white pixels (the arrows are white on blue).
@@ -63,11 +121,10 @@ int whiteLeftOverRight(const QImage& icon) {
     return balance;
 }
 
-const QStringList kToolIcons = {"nuovo",  "duplica", "salva",        "trova",        "file",     "stampa",
-                                "primo",  "indietro", "avanti",      "ultimo",       "esporta",  "riepilogo",
-                                "numerazione", "daregistrare", "dacompletare", "guida", "esci",  "cancella",
-                                "codfisc", "mano",   "copia",        "diploma",      "busta",    "documento",
-                                "persona"};
+const QStringList kToolIcons = {
+    "nuovo",   "duplica", "salva",     "trova",       "file",         "stampa",       "primo",  "indietro", "avanti",
+    "ultimo",  "esporta", "riepilogo", "numerazione", "daregistrare", "dacompletare", "guida",  "esci",     "cancella",
+    "codfisc", "mano",    "copia",     "diploma",     "busta",        "documento",    "persona"};
 
 }  // namespace
 
@@ -87,21 +144,34 @@ private slots:
 void PicturesTest::textIsDrawnAndFits_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::newRow("heading, about") << "heading, about" << "Informazioni su Tessarin";
-    QTest::newRow("heading, help") << "heading, help" << "Guida all'utilizzo del software";
-    QTest::newRow("name button") << "name button" << "RERE Z ADIRIRIDU";
+    QTest::addColumn<int>("words");    // 0: a text in several lines or in small type, where words touch
+    QTest::addColumn<int>("letters");  // 0: letters that may touch
+    QTest::newRow("heading, about") << "heading, about"
+                                    << "Informazioni su Tessarin" << 3 << 0;
+    QTest::newRow("heading, help") << "heading, help"
+                                   << "Guida all'utilizzo del software" << 4 << 0;
+    QTest::newRow("name button, mail") << "name button"
+                                       << "ORMANZA" << 1 << 7;
+    QTest::newRow("name button, deeds") << "name button"
+                                        << "RERE Z ADIRIRIDU" << 3 << 14;
+    QTest::newRow("name button, other documents") << "name button"
+                                                  << "DIROR OZIZIZEVE" << 2 << 14;
     QTest::newRow("description")
         << "description"
         << "Cataloga qualsiasi tipo di documento, singolo o parte di un fascicolo, registrando chi lo ha prodotto "
-           "e quando, di che cosa tratta e dove \u00e8 conservato il documento cartaceo.";
+           "e quando, di che cosa tratta e dove \u00e8 conservato il documento cartaceo."
+        << 0 << 0;
     QTest::newRow("subtitle") << "subtitle"
                               << "Software per protocollare la posta in arrivo, in partenza e interna, archiviare atti "
-                                 "e scritture private e registrare qualsiasi altro documento";
-    QTest::newRow("web strip") << "web strip" << "https://www.tessarin.example/";
+                                 "e scritture private e registrare qualsiasi altro documento"
+                              << 0 << 0;
+    QTest::newRow("web strip") << "web strip"
+                               << "https://www.tessarin.example/" << 1 << 0;
 }
 
 // The text shows (the picture differs from the same picture without it) and
 // stands whole inside the picture, clear of its edges: a long text shrinks.
+// A text on one line shows all its words, a name in capitals all its letters.
 void PicturesTest::textIsDrawnAndFits() {
     QFETCH(QString, kind);
     QFETCH(QString, text);
@@ -109,6 +179,11 @@ void PicturesTest::textIsDrawnAndFits() {
     const QImage without = textPicture(kind, QString());
     const QRect drawn = differing(with, without);
     QVERIFY2(!drawn.isEmpty(), "no text drawn");
+    // On one line, its words; a name in capitals shows each of its letters.
+    QFETCH(int, words);
+    QFETCH(int, letters);
+    if (words > 0) QCOMPARE(wordsShown(with, without), words);
+    if (letters > 0) QCOMPARE(letterShapes(with, without), letters);
     const QRect inside = with.rect().adjusted(1, 1, -1, -1);
     QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("text at %1,%2 %3x%4 in a picture of %5x%6")
                                                     .arg(drawn.x())

@@ -5,10 +5,15 @@
 // window of the program, every caption shows its whole text.
 #include <QtTest>
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QToolButton>
 #include <memory>
 
 #include "common/Clock.h"
@@ -259,13 +264,126 @@ void TypeSizesTest::listLinesKeepTheirColumns() {
 
 void TypeSizesTest::captionsWhole_data() {
     QTest::addColumn<QString>("window");
-    for (const WindowEntry& e : windowTable()) QTest::newRow(qPrintable(e.instanceName)) << e.instanceName;
+    QTest::addColumn<int>("captions");
+    // The captions each window shows when it opens: its labels, button texts,
+    // check box, radio button and group box texts and its status text. The
+    // launcher shows none: its names are pictures.
+    const QHash<QString, int> captions = {
+        {"frmPassword", 8},       {"frmAvvio", 0},          {"frmAllegaCartella", 17},
+        {"frmAltri", 26},         {"frmAtti", 30},          {"frmCalendario", 3},
+        {"frmCambiaPassword", 7}, {"frmCodFisc", 3},        {"frmDaCompletare", 6},
+        {"frmDaRegistrare", 6},   {"frmExpAltri", 1},       {"frmExpAtti", 1},
+        {"frmExpProtocollo", 1},  {"frmGuida", 3},          {"frmInfo", 2},
+        {"frmMenuProtocollo", 4}, {"frmNumerazione", 10},   {"frmPartitaIva", 3},
+        {"frmProtocollo", 24},    {"frmRiepProtocollo", 3}, {"frmSplash", 2},
+        {"frmStampaAltri", 10},   {"frmStampaAtto", 10},    {"frmStampaProtocollo", 10},
+        {"frmTrovaAltri", 15},    {"frmTrovaAtti", 15},     {"frmTrovaProtocollo", 15},
+    };
+    for (const WindowEntry& e : windowTable()) {
+        QVERIFY2(captions.contains(e.instanceName), qPrintable(e.instanceName));
+        QTest::newRow(qPrintable(e.instanceName)) << e.instanceName << captions.value(e.instanceName);
+    }
+    QCOMPARE(captions.size(), windowTable().size());
 }
 
-// A caption of one line is at least as large as its text needs; one that
-// wraps is high enough for its lines.
+namespace {
+
+// The text a button shows: its mnemonic marks are not drawn.
+QString shownText(const QAbstractButton* button) {
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QLatin1String("&"));
+    return text;
+}
+
+// What a caption needs and what it has, as the style lays it out: a push
+// button's text inside the button's contents, a check box's or radio
+// button's text beside its indicator, a group box's title inside the box.
+// Empty when the caption fits.
+QString captionCut(QWidget* c) {
+    auto report = [c](const QString& text, const QSize& needed, const QSize& has) {
+        if (needed.width() <= has.width() && needed.height() <= has.height()) return QString();
+        return QStringLiteral("%1 %2 \"%3\" needs %4 x %5, has %6 x %7")
+            .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName(), text)
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(has.width())
+            .arg(has.height());
+    };
+    const QFontMetrics metrics(c->font());
+    if (auto* label = qobject_cast<QLabel*>(c)) {
+        const QSize needed =
+            label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+        return report(label->text(), needed, label->size());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+        const QString text = shownText(button);
+        QSize needed(metrics.horizontalAdvance(text), metrics.height());
+        if (!button->icon().isNull()) {
+            needed.rwidth() += button->iconSize().width() + 4;
+            needed.setHeight(qMax(needed.height(), button->iconSize().height()));
+        }
+        QRect has;
+        if (auto* check = qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton opt;
+            opt.initFrom(check);
+            opt.text = check->text();
+            has = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(button)) {
+            QStyleOptionButton opt;
+            opt.initFrom(radio);
+            opt.text = radio->text();
+            has = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+        } else if (auto* push = qobject_cast<QPushButton*>(button)) {
+            QStyleOptionButton opt;
+            opt.initFrom(push);
+            opt.text = push->text();
+            has = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+        } else {
+            // A tool button draws its text inside its frame.
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            has = button->rect().adjusted(frame, frame, -frame, -frame);
+        }
+        return report(text, needed, has.size());
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(c)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(group);
+        opt.text = group->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (group->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+        const QSize needed(metrics.horizontalAdvance(group->title().trimmed()), metrics.height());
+        const QRect has = label.intersected(group->rect());
+        return report(group->title(), needed, has.size());
+    }
+    return QString();
+}
+
+// The text a user reads on a component, empty when it carries none.
+QString captionOf(QWidget* c) {
+    if (auto* label = qobject_cast<QLabel*>(c))
+        return label->textFormat() == Qt::RichText ? QString() : label->text().trimmed();
+    if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+        if (auto* tool = qobject_cast<QToolButton*>(c); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return QString();
+        return button->text().trimmed();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(c)) return group->title().trimmed();
+    return QString();
+}
+
+}  // namespace
+
+// Every caption a user reads shows whole, whatever the widget: a label of one
+// line is at least as large as its text needs and one that wraps is high
+// enough for its lines; a button's, check box's or radio button's text lies
+// inside the room the style leaves it; a group box's title lies inside the
+// box. Each window shows at least the captions it names.
 void TypeSizesTest::captionsWhole() {
     QFETCH(QString, window);
+    QFETCH(int, captions);
     QTemporaryDir dir;
     FakePrompter prompter;
     AppContext ctx;
@@ -276,18 +394,17 @@ void TypeSizesTest::captionsWhole() {
     for (const WindowEntry& e : windowTable())
         if (e.instanceName == window) w.reset(e.create(ctx));
     QVERIFY(w);
-    for (QLabel* label : w->findChildren<QLabel*>()) {
-        if (label->isHidden() || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText) continue;
-        const QSize needed =
-            label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
-                                .arg(label->objectName(), label->text())
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(label->width())
-                                .arg(label->height())));
+    QStringList met;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w.get()) || captionOf(c).isEmpty()) continue;
+        met << c->objectName() + QLatin1Char(' ') + captionOf(c);
+        const QString cut = captionCut(c);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
+    QVERIFY2(
+        met.size() >= captions,
+        qPrintable(
+            QStringLiteral("%1 of %2 captions: %3").arg(met.size()).arg(captions).arg(met.join(QLatin1String(", ")))));
 }
 
 TESSARIN_TEST_MAIN(TypeSizesTest)
