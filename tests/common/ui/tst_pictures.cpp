@@ -151,7 +151,7 @@ void PicturesTest::textIsDrawnAndFits_data() {
     QTest::newRow("heading, help") << "heading, help"
                                    << "Guida all'utilizzo del software" << 4 << 0;
     QTest::newRow("name button, mail") << "name button"
-                                       << "ORMANZA" << 1 << 7;
+                                       << "CORVAMO" << 1 << 7;
     QTest::newRow("name button, deeds") << "name button"
                                         << "RERE Z ADIRIRIDU" << 3 << 14;
     QTest::newRow("name button, other documents") << "name button"
