@@ -11,6 +11,7 @@
 #include "otherdocs/TfrmExpAltri.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
+#include "support/GridTyping.h"
 #include "support/FakePrompter.h"
 #include "support/WindowGuard.h"
 
@@ -164,17 +165,8 @@ void DeedsExportTest::gridColumns() {
     auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    view->setFocus();
-    view->scrollTo(grid->index(0, column));
-    view->setCurrentIndex(grid->index(0, column));
-    QTest::keyClicks(view, QStringLiteral("Z"));  // the first key opens the cell's editor
-    QWidget* editor = QApplication::focusWidget();
-    QCOMPARE(editor != view, !readOnly);
-    if (!readOnly) {
-        QTest::keyClicks(editor, QStringLiteral("q"));
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
-    QTRY_COMPARE(grid->cellText(0, column), readOnly ? firstRow : QStringLiteral("Zq"));
+    QCOMPARE(grids::typeIntoCell(view, 0, column, QStringLiteral("zq")), !readOnly);
+    QTRY_COMPARE(grid->cellText(0, column), readOnly ? firstRow : QStringLiteral("zq"));
 }
 
 void DeedsExportTest::exportMatchesGolden() {

@@ -12,6 +12,7 @@
 #include "otherdocs/TfrmExpAltri.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/ExportFixtures.h"
+#include "support/GridTyping.h"
 #include "support/FakePrompter.h"
 #include "support/WindowGuard.h"
 
@@ -120,19 +121,10 @@ void OtherDocsExportTest::gridColumns() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
     const QModelIndex cell = grid->index(0, column);
-    view->scrollTo(cell);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    QCOMPARE(view->currentIndex(), cell);
     const QString before = cell.data().toString();
-    QTest::keyClick(view, 'z');
-    QTest::keyClick(QApplication::focusWidget(), 'q');
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    if (readOnly) {
-        QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(cell.data().toString(), before);
-    } else {
-        QTRY_COMPARE(cell.data().toString(), QStringLiteral("zq"));
-    }
+    QCOMPARE(grids::typeIntoCell(view, 0, column, QStringLiteral("zq")), !readOnly);
+    QCOMPARE(view->currentIndex(), cell);
+    QTRY_COMPARE(cell.data().toString(), readOnly ? before : QStringLiteral("zq"));
 }
 
 void OtherDocsExportTest::exportMatchesGolden() {
