@@ -8,6 +8,7 @@
 
 #include "common/ui/Pictures.h"
 #include "common/ui/ToolIcons.h"
+#include "support/InkWords.h"
 #include "support/Pixels.h"
 #include "support/WindowGuard.h"
 
@@ -203,14 +204,21 @@ void PicturesTest::headingShowsItsIcon() {
     QVERIFY2(opaque > 80 * 80 / 2, qPrintable(QString::number(opaque)));
 }
 
-// Under each of the three app pictures, a name written dark on the light foot.
+// Under each of the three app pictures, its name, read letter by letter.
 void PicturesTest::creditsNameTheThreeApps() {
     const QImage credits = image(pictures::credits(QSize(625, 380)));
-    const int top = int(380 * 0.675), bottom = int(380 * 0.725);
+    // Below the app pictures, in the lower third of the picture: each third
+    // read on its own, glyph by glyph.
+    const QList<QPair<QString, QList<int>>> names = {
+        {QStringLiteral("CORVAMO"), {7}},
+        {QStringLiteral("RERE Z ADIRIRIDU"), {4, 1, 9}},
+        {QStringLiteral("DIROR OZIZIZEVE"), {5, 9}},
+    };
     for (int third = 0; third < 3; ++third) {
-        const QRect foot(QPoint(third * 625 / 3, top), QPoint((third + 1) * 625 / 3 - 1, bottom));
-        const int dark = pixels::count(credits, foot, [](const QColor& c) { return qGray(c.rgb()) < 128; });
-        QVERIFY2(dark > 20, qPrintable(QStringLiteral("third %1: %2 dark pixels").arg(third + 1).arg(dark)));
+        const QRect foot(QPoint(third * 625 / 3 + 2, 380 * 2 / 3 - 8), QPoint((third + 1) * 625 / 3 - 3, 380 - 4));
+        const QImage shown = credits.copy(foot);
+        const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, inkwords::dark), shown.size());
+        QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), names.at(third).second);
     }
 }
 
