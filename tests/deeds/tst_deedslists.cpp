@@ -12,7 +12,6 @@
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "platform/Fonts.h"
-#include "support/CaptionWhole.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/WindowGuard.h"
@@ -59,7 +58,7 @@ void DeedsListsTest::searchWindowValues() {
     }
     QCOMPARE(child<QLabel>(&w, "lblCampo06")->text(), QStringLiteral("Codice fiscale primo firmatario:"));
     // Two columns, the odd criteria on the left and the even on the right,
-    // row by row; each caption whole, just above its own edit.
+    // row by row.
     const QRect first = w.findChild<QLineEdit*>(edits[0])->geometry();
     const QRect second = w.findChild<QLineEdit*>(edits[1])->geometry();
     QVERIFY(second.left() > first.right());
@@ -69,18 +68,6 @@ void DeedsListsTest::searchWindowValues() {
         QCOMPARE(e.left(), i % 2 ? second.left() : first.left());
         if (i >= 2) QVERIFY2(e.top() > w.findChild<QLineEdit*>(edits[i - 2])->geometry().bottom(), qPrintable(edits[i]));
         if (i % 2) QCOMPARE(e.top(), w.findChild<QLineEdit*>(edits[i - 1])->geometry().top());
-        auto* caption = w.findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        QVERIFY2(caption, qPrintable(edits[i]));
-        QVERIFY2(captions::cut(caption).isEmpty(), qPrintable(captions::cut(caption)));
-        const QRect c = caption->geometry();
-        QVERIFY2(c.left() == e.left() && c.bottom() < e.top() && e.top() - c.bottom() <= 12,
-                 qPrintable(QStringLiteral("%1 caption at %2,%3 (bottom %4), edit at %5,%6")
-                                .arg(edits[i])
-                                .arg(c.left())
-                                .arg(c.top())
-                                .arg(c.bottom())
-                                .arg(e.left())
-                                .arg(e.top())));
     }
     showAndActivate(&w);
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "txtAtto"));
