@@ -265,11 +265,11 @@ void TypeSizesTest::listLinesKeepTheirColumns() {
 
 void TypeSizesTest::captionsWhole_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("captions");
+    QTest::addColumn<int>("atLeast");
     // The captions each window shows when it opens: its labels, button texts,
     // check box, radio button and group box texts and its status text. The
     // launcher shows none: its names are pictures.
-    const QHash<QString, int> captions = {
+    const QHash<QString, int> shown = {
         {"frmPassword", 8},       {"frmAvvio", 0},          {"frmAllegaCartella", 17},
         {"frmAltri", 26},         {"frmAtti", 30},          {"frmCalendario", 3},
         {"frmCambiaPassword", 7}, {"frmCodFisc", 3},        {"frmDaCompletare", 6},
@@ -281,16 +281,11 @@ void TypeSizesTest::captionsWhole_data() {
         {"frmTrovaAltri", 15},    {"frmTrovaAtti", 15},     {"frmTrovaProtocollo", 15},
     };
     for (const WindowEntry& e : windowTable()) {
-        QVERIFY2(captions.contains(e.instanceName), qPrintable(e.instanceName));
-        QTest::newRow(qPrintable(e.instanceName)) << e.instanceName << captions.value(e.instanceName);
+        QVERIFY2(shown.contains(e.instanceName), qPrintable(e.instanceName));
+        QTest::newRow(qPrintable(e.instanceName)) << e.instanceName << shown.value(e.instanceName);
     }
-    QCOMPARE(captions.size(), windowTable().size());
+    QCOMPARE(shown.size(), windowTable().size());
 }
-
-namespace {
-
-
-}  // namespace
 
 // Every caption a user reads shows whole, whatever the widget: a label of one
 // line is at least as large as its text needs and one that wraps is high
@@ -299,7 +294,7 @@ namespace {
 // box. Each window shows at least the captions it names.
 void TypeSizesTest::captionsWhole() {
     QFETCH(QString, window);
-    QFETCH(int, captions);
+    QFETCH(int, atLeast);
     QTemporaryDir dir;
     FakePrompter prompter;
     AppContext ctx;
@@ -318,9 +313,9 @@ void TypeSizesTest::captionsWhole() {
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
     QVERIFY2(
-        met.size() >= captions,
+        met.size() >= atLeast,
         qPrintable(
-            QStringLiteral("%1 of %2 captions: %3").arg(met.size()).arg(captions).arg(met.join(QLatin1String(", ")))));
+            QStringLiteral("%1 of %2 captions: %3").arg(met.size()).arg(atLeast).arg(met.join(QLatin1String(", ")))));
 }
 
 TESSARIN_TEST_MAIN(TypeSizesTest)
