@@ -41,59 +41,18 @@ QImage textPicture(const QString& kind, const QString& text) {
     qFatal("no picture %s", qPrintable(kind));
 }
 
-// The words of a text drawn on one line where two pictures of one size
-// differ: runs of differing columns parted by a gap wider than twice the
-// middle gap between such runs.
-int wordsShown(const QImage& a, const QImage& b) {
-    QList<int> gaps;
-    int gap = -1;  // no shape yet
-    for (int x = 0; x < a.width(); ++x) {
-        bool differs = false;
-        for (int y = 0; y < a.height() && !differs; ++y) differs = a.pixel(x, y) != b.pixel(x, y);
-        if (differs && gap != 0) {
-            if (gap > 0) gaps << gap;
-            gap = 0;
-        } else if (!differs && gap >= 0) {
-            ++gap;
+// The text alone, to be read glyph by glyph: black where two pictures of one
+// size differ by more than `rim` (above 0 the soft rim of each stroke is left
+// out, so that close letters stay apart), white elsewhere.
+QImage textAlone(const QImage& a, const QImage& b, int rim) {
+    QImage out(a.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const bool clear = qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > rim;
+            out.setPixel(x, y, clear ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
-    }
-    QList<int> sorted = gaps;
-    std::sort(sorted.begin(), sorted.end());
-    const int middle = sorted.isEmpty() ? 0 : sorted.at(sorted.size() / 2);
-    int words = 1;
-    for (int g : gaps) words += g > 2 * middle;
-    return words;
-}
-
-// The letters of a text: the shapes of pixels, touching one another, where
-// two pictures of one size clearly differ (the soft rim of each stroke left
-// out, so that close letters stay apart).
-int letterShapes(const QImage& a, const QImage& b) {
-    auto clear = [&](int x, int y) {
-        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-        return qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 240;
-    };
-    QVector<bool> seen(a.width() * a.height(), false);
-    int shapes = 0;
-    for (int y0 = 0; y0 < a.height(); ++y0)
-        for (int x0 = 0; x0 < a.width(); ++x0) {
-            if (seen[y0 * a.width() + x0] || !clear(x0, y0)) continue;
-            ++shapes;
-            QList<QPoint> todo{{x0, y0}};
-            seen[y0 * a.width() + x0] = true;
-            while (!todo.isEmpty()) {
-                const QPoint p = todo.takeLast();
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int x = p.x() + dx, y = p.y() + dy;
-                        if (x < 0 || y < 0 || x >= a.width() || y >= a.height() || seen[y * a.width() + x]) continue;
-                        if (!clear(x, y)) continue;
-                        seen[y * a.width() + x] = true;
-                        todo << QPoint(x, y);
-                    }
-            }
-        }
-    return shapes;
+    return out;
 }
 
 // The columns of a tool icon that hold white pixels (the arrows are white on blue).
@@ -183,8 +142,9 @@ void PicturesTest::textIsDrawnAndFits() {
     // On one line, its words; a name in capitals shows each of its letters.
     QFETCH(int, words);
     QFETCH(int, letters);
-    if (words > 0) QCOMPARE(wordsShown(with, without), words);
-    if (letters > 0) QCOMPARE(letterShapes(with, without), letters);
+    if (words > 0)
+        QCOMPARE(inkwords::words(inkwords::glyphs(textAlone(with, without, 0), inkwords::dark, 1)).size(), words);
+    if (letters > 0) QCOMPARE(inkwords::glyphs(textAlone(with, without, 240), inkwords::dark, 1).size(), letters);
     const QRect inside = with.rect().adjusted(1, 1, -1, -1);
     QVERIFY2(inside.contains(drawn), qPrintable(QStringLiteral("text at %1,%2 %3x%4 in a picture of %5x%6")
                                                     .arg(drawn.x())
