@@ -2,7 +2,10 @@
 # Installs the Debian packages that are missing, only those:
 #   bash scripts/deps.sh program   what building and running the program needs
 #                                  (Xvfb: a virtual display where there is none;
-#                                  xdg-utils: xdg-open, which opens files and links)
+#                                  xdg-utils: xdg-open, which opens files and links;
+#                                  the DejaVu and Liberation faces, the extra
+#                                  package with DejaVu's italics and obliques,
+#                                  which the pictures and the wordmark draw with)
 #   bash scripts/deps.sh           that and what the tests need besides:
 #                                  pdftotext reads printed pages back; xdotool,
 #                                  XTest for xcb and Openbox (the desktop
@@ -13,7 +16,7 @@
 #                                  fuzz programs.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-          qt6-translations-l10n libxcb1-dev fonts-dejavu-core fonts-liberation xdg-utils xvfb xauth)
+          qt6-translations-l10n libxcb1-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation xdg-utils xvfb xauth)
 case "${1:-all}" in
   program) ;;
   all) packages+=(poppler-utils xdotool libxcb-xtest0-dev openbox clang libclang-rt-dev) ;;
