@@ -69,6 +69,7 @@ void throughDialog(AltriWindowFixture& f, const char* tool, const std::function<
     ModalDriver driver;
     driver.onNext([&](QDialog* d) {
         shown = d;
+        QVERIFY(QTest::qWaitForWindowActive(d));
         act(d);
     });
     f.click(tool);
@@ -103,6 +104,7 @@ class TestAltriLifecycle : public QObject {
 private slots:
     void showingAgainStartsBlank_data();
     void showingAgainStartsBlank();
+    void duplicateTwice();
     void searchWindowStartsBlankEachOpening();
     void toCompleteListShowsTheArchiveAsAtOpening();
     void exportTwiceWithTypingBetween();
@@ -193,6 +195,53 @@ void TestAltriLifecycle::showingAgainStartsBlank() {
     }
 }
 
+// Twice in a row, the second duplicate meets a new record and only warns;
+// saved between, each duplicate appends a record of its own and leaves the
+// ones before it as they were.
+void TestAltriLifecycle::duplicateTwice() {
+    AltriWindowFixture f;
+    f.writeArchive({{{"Documento", "Verbale"},
+                     {"Produttore", "Condominio"},
+                     {"DataPro", "05/03/2024"},
+                     {"Copia", "/doc/verbale.pdf"},
+                     {"DaCompletare", kYes},
+                     {"File01", "/doc/a.pdf"}}});
+    const QByteArray original = f.archiveBytes();
+    f.click("cmdPrimo");
+    f.click("cmdDuplica");
+    QCOMPARE(f.prompter.last().kind, Kind::Information);
+    f.click("cmdDuplica");
+    QCOMPARE(f.prompter.count(), 2);
+    QCOMPARE(f.prompter.last().kind, Kind::Warning);
+    QVERIFY(f.prompter.last().text.contains(QStringLiteral("soltanto dopo")));
+    QCOMPARE(f.edit("txtDocumento")->text(), QStringLiteral("Verbale"));
+    QCOMPARE(f.position(), QString());
+
+    f.type("txtNote", QStringLiteral("copia uno"));
+    f.click("cmdSalva");
+    QCOMPARE(f.position(), QStringLiteral("2"));
+    // The second duplicate is made from the first copy, now stored.
+    f.clickFlag();
+    f.click("cmdDuplica");
+    QVERIFY(!f.flag());
+    QCOMPARE(f.edit("txtNote")->text(), QStringLiteral("copia uno"));
+    f.edit("txtNote")->clear();
+    f.type("txtNote", QStringLiteral("copia due"));
+    f.click("cmdSalva");
+    QCOMPARE(f.position(), QStringLiteral("3"));
+    const QByteArray after = f.archiveBytes();
+    QCOMPARE(after.size(), 3 * 3991);
+    QCOMPARE(after.left(3991), original);
+    for (int r = 1; r <= 2; ++r) {
+        const QByteArray copy = after.mid(r * 3991, 3991);
+        QCOMPARE(fieldAt(copy, 0), QByteArray("Verbale"));
+        QCOMPARE(fieldAt(copy, 1980), r == 1 ? QByteArray("copia uno") : QByteArray("copia due"));  // Note
+        QCOMPARE(fieldAt(copy, 2231), QByteArray());                                                // Copia
+        QCOMPARE(fieldAt(copy, 2482), QByteArray("No"));
+        QCOMPARE(fieldAt(copy, 2485), QByteArray());  // File01
+    }
+}
+
 void TestAltriLifecycle::searchWindowStartsBlankEachOpening() {
     AltriWindowFixture f;
     f.writeArchive({doc("Verbale uno", "Condominio"), doc("Verbale due", "Condominio"), doc("Lettera", "Studio")});
@@ -204,7 +253,7 @@ void TestAltriLifecycle::searchWindowStartsBlankEachOpening() {
         for (const QString& c : kCriteria) QVERIFY2(child<QLineEdit>(d, c)->text().isEmpty(), qPrintable(c));
         QCOMPARE(child<QLineEdit>(d, "txtTrova")->text(), QString());
         QCOMPARE(listOf(d)->model()->rowCount(), 0);
-        QCOMPARE(QApplication::focusWidget(), child(d, "txtDocumento"));
+        QTRY_COMPARE(QApplication::focusWidget(), child(d, "txtDocumento"));
         // The criteria panel shows one glow, the first criterion's.
         for (const QString& c : kCriteria)
             QCOMPARE(child(d, QStringLiteral("eff") + c.mid(3))->isVisible(), c == QLatin1String("txtDocumento"));
@@ -221,7 +270,7 @@ void TestAltriLifecycle::searchWindowStartsBlankEachOpening() {
         QListView* list = listOf(d);
         QCOMPARE(lists::rows(list).size(), 2);
         QCOMPARE(child<QLabel>(d, "lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 2 schede."));
-        QCOMPARE(QApplication::focusWidget(), child(d, "txtTrova"));
+        QTRY_COMPARE(QApplication::focusWidget(), child(d, "txtTrova"));
         findInList(d, QStringLiteral("verbale"));
         QCOMPARE(lists::selectedRow(list), 0);
         clickButton(d, "btnTrova");
@@ -269,7 +318,7 @@ void TestAltriLifecycle::toCompleteListShowsTheArchiveAsAtOpening() {
         QCOMPARE(d->windowTitle(), QStringLiteral(" Riepilogo documenti da completare"));
         QVERIFY(child(d, "panContainer")->isVisible());
         QCOMPARE(child<QLineEdit>(d, "txtTrova")->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), child(d, "txtTrova"));
+        QTRY_COMPARE(QApplication::focusWidget(), child(d, "txtTrova"));
         QStringList listed;
         for (const QString& line : lists::rows(listOf(d))) listed << line.left(40).trimmed();
         QCOMPARE(listed, names);
@@ -540,7 +589,7 @@ void TestAltriLifecycle::leavingACriterion() {
             QTest::keyClick(e, Qt::Key_Tab);
         else
             QTest::mouseClick(child(d, way.mid(6)), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), child(d, next));
+        QTRY_COMPARE(QApplication::focusWidget(), child(d, next));
         QVERIFY(!glow->isVisible());
         if (next.startsWith(QLatin1String("txt")) && next != QLatin1String("txtTrova"))
             QVERIFY(child(d, QStringLiteral("eff") + next.mid(3))->isVisible());
