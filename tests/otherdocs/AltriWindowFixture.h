@@ -1,7 +1,9 @@
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -12,9 +14,16 @@
 #include "common/RegisterDescription.h"
 #include "common/ui/AppContext.h"
 #include "otherdocs/TfrmAltri.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/Child.h"
 #include "support/FakePrompter.h"
-#include "shell/dialogs/ShellDialogs.h"
+
+// The fill inside an edit's frame, right of any text: alice blue at rest and
+// yellow with the focus in the style-background look.
+inline QColor fillOf(QWidget* edit) {
+    const QImage image = edit->grab().toImage();
+    return image.pixelColor(image.width() - 4 * int(image.devicePixelRatio()), image.height() / 2);
+}
 
 // The other-documents window over a temporary program folder, registered as
 // frmAltri and shown active, answering its dialogs through a FakePrompter.

@@ -20,12 +20,6 @@ namespace {
 const QColor kAliceBlue(0xF0, 0xF8, 0xFF);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 
-// The fill inside the edit's frame, right of any text.
-QColor fillOf(QWidget* edit) {
-    const QImage image = edit->grab().toImage();
-    return image.pixelColor(image.width() - 4 * int(image.devicePixelRatio()), image.height() / 2);
-}
-
 const QStringList kLookEdits = {
     "txtDocumento",    "txtProtocollo", "txtProduttore", "txtIndirizzoPro", "txtDataPro",         "txtDestinatario",
     "txtIndirizzoDes", "txtDataDes",    "txtOggetto",    "txtTipo",         "txtClassificazione", "txtFascicolo",

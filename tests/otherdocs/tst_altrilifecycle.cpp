@@ -43,12 +43,6 @@ const QStringList kCriteria = {"txtDocumento",    "txtProtocollo", "txtProduttor
                                "txtDestinatario", "txtOggetto",    "txtTipo",       "txtClassificazione",
                                "txtRiferimenti",  "txtNote"};
 
-// The fill inside an edit's frame, right of any text.
-QColor fillOf(QWidget* edit) {
-    const QImage image = edit->grab().toImage();
-    return image.pixelColor(image.width() - 4 * int(image.devicePixelRatio()), image.height() / 2);
-}
-
 // A stored text field of a record, read by its offset in the record layout.
 QByteArray fieldAt(const QByteArray& record, int offset) {
     return record.mid(offset + 1, quint8(record.at(offset)));
