@@ -15,22 +15,43 @@
 
 namespace inkwords {
 
+// Whether the pixel at x, y of a picture is ink; `Ink` judges its colour alone.
+using PixelInk = std::function<bool(const QImage&, int, int)>;
 using Ink = std::function<bool(const QColor&)>;
 
-// Dark words on a light ground, and white words on a coloured one.
-inline bool dark(const QColor& c) { return c.alpha() > 200 && qGray(c.rgb()) < 125; }
-inline bool white(const QColor& c) { return c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230; }
+// The grey of a pixel, and white where it is not opaque or off the picture.
+inline int greyAt(const QImage& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return 255;
+    const QColor c = image.pixelColor(x, y);
+    return c.alpha() > 200 ? qGray(c.rgb()) : 255;
+}
+
+// Dark words on a light ground: a pixel darker than the cut-off, save one
+// clearly lighter than the pixels on its left and on its right, which is the
+// faint seam where two letters nearly touch (the bars of "ft" in a bold face).
+// The cut-off stands in the middle of those at which the program's pictures
+// read right: below it thin joins break ("r", "n" in the bold italic
+// wordmark), above it letters run into the logo beside them.
+inline bool dark(const QImage& image, int x, int y) {
+    constexpr int cutOff = 134, seam = 32;
+    const int grey = greyAt(image, x, y);
+    return grey < cutOff && !(grey > greyAt(image, x - 1, y) + seam && grey > greyAt(image, x + 1, y) + seam);
+}
+// White words on a coloured ground.
+inline bool white(const QColor& c) {
+    return c.alpha() == 255 && c.red() > 230 && c.green() > 230 && c.blue() > 230;
+}
 
 // The glyphs of `image`, left to right by their left edge: each the box
 // around 8-connected ink pixels, leaving out specks of fewer than `minPixels`.
-inline QList<QRect> glyphs(const QImage& image, const Ink& ink, int minPixels = 3) {
+inline QList<QRect> glyphs(const QImage& image, const PixelInk& ink, int minPixels = 3) {
     const int w = image.width(), h = image.height();
     QList<char> seen(w * h, 0);
     QList<QRect> out;
     QList<QPoint> stack;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (seen[y * w + x] || !ink(image.pixelColor(x, y))) continue;
+            if (seen[y * w + x] || !ink(image, x, y)) continue;
             QRect box(x, y, 1, 1);
             int pixels = 0;
             stack = {QPoint(x, y)};
@@ -43,7 +64,7 @@ inline QList<QRect> glyphs(const QImage& image, const Ink& ink, int minPixels = 
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = p.x() + dx, ny = p.y() + dy;
                         if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[ny * w + nx]) continue;
-                        if (!ink(image.pixelColor(nx, ny))) continue;
+                        if (!ink(image, nx, ny)) continue;
                         seen[ny * w + nx] = 1;
                         stack << QPoint(nx, ny);
                     }
@@ -54,19 +75,50 @@ inline QList<QRect> glyphs(const QImage& image, const Ink& ink, int minPixels = 
     return out;
 }
 
+inline QList<QRect> glyphs(const QImage& image, const Ink& ink, int minPixels = 3) {
+    return glyphs(image, PixelInk([&](const QImage& im, int x, int y) { return ink(im.pixelColor(x, y)); }), minPixels);
+}
+
 // The glyphs that can be letters: neither touching the picture's edge (the
 // ground around a rounded end) nor more than twice as tall as the common
-// glyph (an icon beside the words).
+// glyph (an icon beside the words), and standing on the line of the words
+// (where a speck of an icon beside them does not).
 inline QList<QRect> letters(const QList<QRect>& glyphs, const QSize& picture) {
     QList<int> heights;
     for (const QRect& g : glyphs) heights << g.height();
     std::sort(heights.begin(), heights.end());
     const int common = heights.isEmpty() ? 0 : heights.at(heights.size() / 2);
+    QList<QRect> sized, icons;
+    for (const QRect& g : glyphs) {
+        if (g.height() > 2 * common)
+            icons << g;
+        else if (g.left() > 0 && g.top() > 0 && g.right() < picture.width() - 1 && g.bottom() < picture.height() - 1)
+            sized << g;
+    }
+    // A piece inside an icon's box is a piece of the icon; a speck far smaller
+    // than a dot on an i is a crumb of an icon's outline.
+    sized.removeIf([&](const QRect& g) {
+        return g.width() * g.height() * 25 < common * common ||
+               std::any_of(icons.begin(), icons.end(), [&](const QRect& i) { return i.contains(g); });
+    });
+    // The line: from the highest to the lowest row of the glyphs that cross
+    // the middle row of the glyphs of the common height.
+    QList<int> middles;
+    for (const QRect& g : sized)
+        if (g.height() == common) middles << g.center().y();
+    std::sort(middles.begin(), middles.end());
+    if (middles.isEmpty()) return sized;
+    const int middle = middles.at(middles.size() / 2);
+    int top = middle, bottom = middle;
+    for (const QRect& g : sized)
+        if (g.top() <= middle && g.bottom() >= middle) {
+            top = std::min(top, g.top());
+            bottom = std::max(bottom, g.bottom());
+        }
+    const auto onLine = [&](const QRect& g) { return g.top() <= bottom && g.bottom() >= top; };
     QList<QRect> out;
-    for (const QRect& g : glyphs)
-        if (g.left() > 0 && g.top() > 0 && g.right() < picture.width() - 1 && g.bottom() < picture.height() - 1 &&
-            g.height() <= 2 * common)
-            out << g;
+    for (const QRect& g : sized)
+        if (onLine(g)) out << g;
     return out;
 }
 

@@ -4,10 +4,12 @@
 // drawing of its own and the navigation arrows point the way they lead.
 #include <QtTest>
 
+#include <QPainter>
 #include <QPixmap>
 
 #include "common/ui/Pictures.h"
 #include "common/ui/ToolIcons.h"
+#include "platform/Fonts.h"
 #include "support/InkWords.h"
 #include "support/Pixels.h"
 #include "support/WindowGuard.h"
@@ -81,6 +83,56 @@ int whiteLeftOverRight(const QImage& icon) {
     return balance;
 }
 
+// How much of a pixel is covered by the white letters on the red ground:
+// 0 on the ground, 1 on white.
+double whiteShare(const QImage& image, int x, int y, int ground) {
+    return qBound(0.0, (inkwords::greyAt(image, x, y) - ground) / double(255 - ground), 1.0);
+}
+
+// A pixel is ink where the white covers most of it: the letters' strokes are
+// a pixel or two wide; below half they run together, above three quarters
+// they break (the share in the middle holds 21 grey steps either way).
+constexpr double kCovered = 0.63;
+
+// The capital that looks most like the glyph: each drawn white on black by
+// this test, in a bold sans-serif face, at the sizes and sub-pixel places
+// where its box comes out as large as the glyph's, and compared pixel by pixel.
+QChar likeliestCapital(const QImage& image, const QRect& box, int ground) {
+    QChar best;
+    double bestDistance = 1e9;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        for (int px = box.height(); px <= 2 * box.height(); ++px)
+            for (int place = 0; place < 16; ++place) {
+                QImage drawn(4 * px, 2 * px, QImage::Format_ARGB32);
+                drawn.fill(Qt::black);
+                QPainter p(&drawn);
+                QFont f(QStringLiteral("DejaVu Sans"));
+                f.setBold(true);
+                f.setPixelSize(px);
+                p.setFont(f);
+                p.setPen(Qt::white);
+                p.drawText(QPointF(px + place % 4 / 4.0, 1.5 * px + place / 4 / 4.0), QString(QLatin1Char(letter)));
+                p.end();
+                QRect ink;
+                for (int y = 0; y < drawn.height(); ++y)
+                    for (int x = 0; x < drawn.width(); ++x)
+                        if (whiteShare(drawn, x, y, 0) >= kCovered) ink |= QRect(x, y, 1, 1);
+                if (ink.size() != box.size()) continue;
+                double distance = 0;
+                for (int y = 0; y < box.height(); ++y)
+                    for (int x = 0; x < box.width(); ++x) {
+                        const double d = whiteShare(image, box.left() + x, box.top() + y, ground) -
+                                         whiteShare(drawn, ink.left() + x, ink.top() + y, 0);
+                        distance += d * d;
+                    }
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = QLatin1Char(letter);
+                }
+            }
+    return best;
+}
+
 const QStringList kToolIcons = {
     "nuovo",   "duplica", "salva",     "trova",       "file",         "stampa",       "primo",  "indietro", "avanti",
     "ultimo",  "esporta", "riepilogo", "numerazione", "daregistrare", "dacompletare", "guida",  "esci",     "cancella",
@@ -91,6 +143,7 @@ const QStringList kToolIcons = {
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { fonts::installSubstitutions(); }
     void textIsDrawnAndFits_data();
     void textIsDrawnAndFits();
     void headingShowsItsIcon();
@@ -182,16 +235,25 @@ void PicturesTest::creditsNameTheThreeApps() {
     }
 }
 
-// The red band of the PDF icon carries the word in white.
+// The red band of the PDF icon carries the word in white, read letter by
+// letter: one word of three capitals, shaped as P, D and F.
 void PicturesTest::pdfIconSaysPdf() {
     const QImage pdf = image(pictures::pdfIcon(40));
-    const QRect band(QPoint(4, 22), QPoint(28, 31));
-    const int red =
-        pixels::count(pdf, band, [](const QColor& c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; });
-    const int white =
-        pixels::count(pdf, band, [](const QColor& c) { return c.red() > 220 && c.green() > 220 && c.blue() > 220; });
-    QVERIFY2(red > 50, qPrintable(QString::number(red)));
-    QVERIFY2(white > 10, qPrintable(QString::number(white)));
+    QRect red;
+    for (int y = 0; y < pdf.height(); ++y)
+        for (int x = 0; x < pdf.width(); ++x) {
+            const QColor c = pdf.pixelColor(x, y);
+            if (c.alpha() == 255 && c.red() > 180 && c.green() < 80 && c.blue() < 80) red |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(red.width() > pdf.width() / 2, "no red band");
+    const QImage band = pdf.copy(red);
+    const int ground = inkwords::greyAt(band, band.width() / 2, 0);
+    const auto covered = [&](const QImage& im, int x, int y) { return whiteShare(im, x, y, ground) >= kCovered; };
+    const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(band, covered), band.size());
+    QCOMPARE(inkwords::glyphsPerWord(inkwords::words(glyphs)), inkwords::expectedGlyphs(QStringLiteral("PDF")));
+    QString read;
+    for (const QRect& g : glyphs) read += likeliestCapital(band, g, ground);
+    QCOMPARE(read, QStringLiteral("PDF"));
 }
 
 void PicturesTest::toolIconsHaveTheirOwnDrawing_data() {
