@@ -156,6 +156,8 @@ void DeedsFieldExitsTest::checkerFieldExits() {
     bool openAfter = false;
     ModalDriver driver;
     driver.onNext([&](QDialog* d) {
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
         auto* e = child<QLineEdit>(d, edit);
         // A click at its right end puts the cursor after the text handed over.
         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 2, e->height() / 2));
@@ -164,7 +166,7 @@ void DeedsFieldExitsTest::checkerFieldExits() {
         QPointer<QDialog> alive(d);
         if (way == "Return" || way == "Return Return") {
             QTest::keyClick(e, Qt::Key_Return);
-            if (way == "Return Return") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (way == "Return Return") QTest::keyClick(d->focusWidget(), Qt::Key_Return);
         } else if (way == "Tab") {
             QTest::keyClick(e, Qt::Key_Tab);
         } else {
@@ -172,7 +174,7 @@ void DeedsFieldExitsTest::checkerFieldExits() {
                               Qt::LeftButton);
         }
         openAfter = alive && alive->isVisible();
-        focusAfter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        focusAfter = d->focusWidget() ? d->focusWidget()->objectName() : QString();
         if (alive) textAfter = e->text();
         if (openAfter) QTest::mouseClick(child<QPushButton>(d, "btnChiudi"), Qt::LeftButton);
     });

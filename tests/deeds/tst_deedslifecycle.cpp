@@ -192,7 +192,7 @@ void DeedsLifecycleTest::toRegisterListAtEachOpening() {
         driver.onNext([&](QDialog* d) {
             lines = listLines(d);
             findAtOpening = child<QLineEdit>(d, "txtTrova")->text();
-            focusAtOpening = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            focusAtOpening = d->focusWidget() ? d->focusWidget()->objectName() : QString();
             then(d);
         });
         r.click(QStringLiteral("cmdDaRegistrare"));
@@ -263,12 +263,15 @@ void DeedsLifecycleTest::searchAtEachOpening() {
         Opening o;
         ModalDriver driver;
         driver.onNext([&](QDialog* d) {
+            // The glow follows the focus once the window system has activated the window.
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
             o.criteriaShown = child(d, "panAvvio")->isVisible();
             o.listHidden = !child(d, "panContainer")->isVisible();
             o.waitHidden = !child(d, "lblAttendere")->isVisible();
             o.glow = child(d, "effAtto")->isVisible();
             for (QLineEdit* e : child(d, "panAvvio")->findChildren<QLineEdit*>()) o.criteria << e->text();
-            o.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            o.focus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
             if (!load) return QTest::mouseClick(child<QPushButton>(d, "btnAnnulla"), Qt::LeftButton);
             QTest::keyClicks(child<QLineEdit>(d, "txtAtto"), typed);
             QTest::mouseClick(child<QPushButton>(d, "btnCerca"), Qt::LeftButton);
@@ -347,10 +350,12 @@ void DeedsLifecycleTest::checkerAtEachOpening() {
         QSize size;
         ModalDriver driver;
         driver.onNext([&](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
             auto* edit = child<QLineEdit>(d, checker);
             shown = edit->text();
             size = d->size();
-            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            focus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
             QPointer<QDialog> alive(d);
             if (opening == 2) {  // left at once, with Chiudi
                 QTest::mouseClick(child<QPushButton>(d, "btnChiudi"), Qt::LeftButton);
@@ -359,8 +364,10 @@ void DeedsLifecycleTest::checkerAtEachOpening() {
             }
             QTest::mouseClick(child<QPushButton>(d, "btnControlla"), Qt::LeftButton);
             openAfterWrong = alive && alive->isVisible();
-            afterWrong = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-            QTest::keyClick(edit, Qt::Key_End);
+            afterWrong = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+            // The missing character typed at the end (a click there: End does
+            // nothing in the VAT-number field).
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
             QTest::keyClicks(edit, lastKey);
             QTest::mouseClick(child<QPushButton>(d, "btnControlla"), Qt::LeftButton);
             closed = !alive || !alive->isVisible();
