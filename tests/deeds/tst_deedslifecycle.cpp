@@ -18,6 +18,7 @@
 #include "support/ArchiveRecords.h"
 #include "support/DeedsRig.h"
 #include "support/ExpectedTexts.h"
+#include "support/ExportFixtures.h"
 #include "support/GridTyping.h"
 #include "support/ListFixture.h"
 #include "support/WindowGuard.h"
@@ -63,11 +64,6 @@ QStringList blankSnapshot() {
 
 QStringList listLines(QDialog* d) {
     return lists::rows(child<QListView>(d, "lstRecords"));
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -426,11 +422,11 @@ void DeedsLifecycleTest::exportTwiceWithTypingBetween() {
         };
         type(0, kSecondo, QStringLiteral("giro uno"));
         exportNow();
-        first = readFile(xls);
+        first = fixtures::readFile(xls);
         type(1, kNote, QStringLiteral("nota due"));
         type(0, kSecondo, QStringLiteral("giro due"));
         exportNow();
-        second = readFile(xls);
+        second = fixtures::readFile(xls);
         QTest::mouseClick(child<PictureButton>(d, "cmdEsci"), Qt::LeftButton);
     });
     r.click(QStringLiteral("cmdEsporta"));
@@ -470,7 +466,7 @@ void DeedsLifecycleTest::exportTwiceWithTypingBetween() {
     r.click(QStringLiteral("cmdEsporta"));
     QVERIFY(again.ran());
     QCOMPARE(cellAtOpening, QStringLiteral("Bianchi"));
-    const QByteArray third = readFile(xls);
+    const QByteArray third = fixtures::readFile(xls);
     QVERIFY(third.contains(">Bianchi</td>"));
     QVERIFY(!third.contains("giro"));
     QVERIFY(!third.contains("nota due"));
