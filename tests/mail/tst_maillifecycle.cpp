@@ -3,6 +3,7 @@
 // the hidden windows keep, where the focus stands and what the caption says;
 // the dialogs of the record window, opened twice, start from their design.
 #include <QApplication>
+#include <QFileInfo>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
@@ -144,6 +145,7 @@ void MailLifecycleTest::recordWindowEachShowing() {
                                     {"Copia", "/doc/risposta.pdf"},
                                     {"File02", "/doc/allegato.pdf"},
                                     {"Desc02", "Allegato"}}});
+    const QByteArray archive = rig.bytes("2024.prt");
     const QPointer<QWidget> window(rig.record.get());
     auto* info = rig.rec<QLabel>("panInfo");
 
@@ -166,6 +168,7 @@ void MailLifecycleTest::recordWindowEachShowing() {
     rig.click("cmdEsci");
     QVERIFY(rig.record->isHidden());
     QVERIFY(rig.launcher.isVisible());
+    QCOMPARE(rig.bytes("2024.prt"), archive);  // closing saves nothing
 
     // Next year, a past year's archive.
     clock_::setFixed(QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
@@ -182,6 +185,7 @@ void MailLifecycleTest::recordWindowEachShowing() {
     rig.type("txtUfficio", QStringLiteral("Protocollo"));
     typeOver(rig.rec<QLineEdit>("txtOperatore"), QString());
     QVERIFY(rig.record->close());  // the title bar
+    QCOMPARE(QFileInfo(rig.path("2023.prt")).size(), 0);
 
     rig.openYear("2024");
     rig.record->activateWindow();
