@@ -359,11 +359,15 @@ void MailRepeatsTest::exportTwiceWithTypingBetween() {
     QCOMPARE(numbersAndSubjects(second), (QList<QByteArray>{"1/2024|Richiesta", "2/2024|Risposta scritta"}));
     checkWholeFile(second);
 
+    // A shorter file this time: nothing of the longer one trails it.
     QVERIFY(grids::typeIntoCell(view, 0, 1, QStringLiteral("  7/2024 ")));
     QTRY_COMPARE(w.grid()->cellText(0, 1), QStringLiteral("  7/2024 "));
+    QVERIFY(grids::typeIntoCell(view, 1, 8, QStringLiteral("Vista")));
+    QTRY_COMPARE(w.grid()->cellText(1, 8), QStringLiteral("Vista"));
     clickOn(&w, "cmdEsporta");
     const QByteArray third = fixtures::readFile(exportFile);
-    QCOMPARE(numbersAndSubjects(third), (QList<QByteArray>{"7/2024|Richiesta", "2/2024|Risposta scritta"}));
+    QVERIFY(third.size() < second.size());
+    QCOMPARE(numbersAndSubjects(third), (QList<QByteArray>{"7/2024|Richiesta", "2/2024|Vista"}));
     checkWholeFile(third);
     QCOMPARE(rig.bytes("2024.prt"), archive);
 }
