@@ -19,14 +19,6 @@ private slots:
     void yearEachWayOut();
 };
 
-namespace {
-void activate(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-}  // namespace
-
 void MailFieldExitsTest::startNumberEachWayOut_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("typed");       // key by key over the shown "1"

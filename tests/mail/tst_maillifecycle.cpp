@@ -57,12 +57,6 @@ void checkOpenedBlank(MailRig& rig, const QString& year, const QString& today, c
     QTRY_COMPARE(visibleGlows(rig.record.get()), QStringList{"effNumero"});
 }
 
-void typeOver(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
 }  // namespace
 
 class MailLifecycleTest : public QObject {
@@ -82,13 +76,8 @@ void MailLifecycleTest::yearWindowEachShowing() {
     auto* year = rig.yr<QLineEdit>("txtAnnoPreventivi");
     auto* memory = rig.yr<QLabel>("lblMemory");
     QWidget* apri = rig.yr("btnApriPreventivi");
-    auto showYearWindow = [&] {
-        rig.year->show();
-        rig.year->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(rig.year.get()));
-    };
 
-    showYearWindow();
+    activate(rig.year.get());
     QCOMPARE(year->text(), QStringLiteral("2024"));
     QCOMPARE(memory->text(), QStringLiteral("avvio"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(year));
@@ -106,7 +95,7 @@ void MailLifecycleTest::yearWindowEachShowing() {
 
     // The next new year: the same window shown again, with that year.
     clock_::setFixed(QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
-    showYearWindow();
+    activate(rig.year.get());
     QCOMPARE(year->text(), QStringLiteral("2025"));
     QCOMPARE(memory->text(), QStringLiteral("avvio"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(year));
@@ -123,7 +112,7 @@ void MailLifecycleTest::yearWindowEachShowing() {
     QCOMPARE(rig.text("lblFile"), rig.path("2023.prt"));
 
     // Third showing: what was typed and left is gone.
-    showYearWindow();
+    activate(rig.year.get());
     QCOMPARE(year->text(), QStringLiteral("2025"));
     QCOMPARE(memory->text(), QStringLiteral("avvio"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(year));
@@ -150,8 +139,7 @@ void MailLifecycleTest::recordWindowEachShowing() {
     auto* info = rig.rec<QLabel>("panInfo");
 
     rig.openYear("2024");
-    rig.record->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig.record.get()));
+    activate(rig.record.get());
     checkOpenedBlank(rig, "2024", "05/03/2024", QString(), QString());
     QCOMPARE(info->text(), kRecordDesign);
     // A stored record on screen, a hint shown, office and operator typed,
@@ -174,8 +162,7 @@ void MailLifecycleTest::recordWindowEachShowing() {
     clock_::setFixed(QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
     rig.openYear("2023");
     QCOMPARE(window.data(), static_cast<QWidget*>(rig.record.get()));
-    rig.record->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig.record.get()));
+    activate(rig.record.get());
     checkOpenedBlank(rig, "2023", "02/01/2025", "Segreteria", "Rossi");
     QCOMPARE(info->text(), kSaveHint);  // kept across hiding and showing
     QTest::mouseMove(rig.rec("shpBody"), QPoint(3, 3));
@@ -188,8 +175,7 @@ void MailLifecycleTest::recordWindowEachShowing() {
     QCOMPARE(QFileInfo(rig.path("2023.prt")).size(), 0);
 
     rig.openYear("2024");
-    rig.record->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(rig.record.get()));
+    activate(rig.record.get());
     checkOpenedBlank(rig, "2024", "02/01/2025", "Protocollo", QString());
     QCOMPARE(info->text(), QString());  // still empty: no design text again
     rig.click("cmdNuovo");
@@ -225,11 +211,6 @@ void hover(QDialog* d, const char* name, const QString& hint) {
     QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
     QTRY_COMPARE(panInfo(d)->text(), hint);
-}
-
-void activate(QDialog* d) {
-    d->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(d));
 }
 
 const QStringList kCriteria = {"txtNumero",  "txtTipologia", "txtDataReg",      "txtOperatore",   "txtCategoria",

@@ -47,20 +47,8 @@ QByteArray stored(const QByteArray& archive, int k, Offset field) {
     return at < archive.size() ? archive.mid(at + 1, quint8(archive.at(at))) : QByteArray("<no record>");
 }
 
-void typeOver(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
 void clickOn(QWidget* window, const char* name) {
     QTest::mouseClick(child(window, name), Qt::LeftButton);
-}
-
-void activate(QWidget* w) {
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
 // Column 1 (the number) and column 8 (the subject) of each exported row.
