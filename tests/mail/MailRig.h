@@ -12,10 +12,10 @@
 #include "common/ui/AppContext.h"
 #include "mail/TfrmMenuProtocollo.h"
 #include "mail/TfrmProtocollo.h"
+#include "shell/dialogs/ShellDialogs.h"
 #include "support/ArchiveRecords.h"
 #include "support/Child.h"
 #include "support/FakePrompter.h"
-#include "shell/dialogs/ShellDialogs.h"
 
 struct MailRig {
     QTemporaryDir dir;
@@ -91,3 +91,19 @@ struct MailRig {
 };
 
 inline const QByteArray kBom("\xEF\xBB\xBF");
+
+// Types over what an edit holds: the edit focused, its text selected and
+// deleted, then the keys.
+inline void typeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Shows a window, or a dialog already shown, as the active window.
+inline void activate(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayList>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -40,6 +41,24 @@ inline QByteArray readFile(const QString& path) {
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The cells of every table row after the header row of an exported file, as
+// written there (escaped, in the file's encoding).
+inline QList<QByteArrayList> exportedRows(const QByteArray& file) {
+    QList<QByteArrayList> rows;
+    qsizetype at = file.indexOf("</tr>");  // the header row's end
+    while (at >= 0 && (at = file.indexOf("<tr>", at)) >= 0) {
+        const qsizetype end = file.indexOf("</tr>", at);
+        QByteArrayList cells;
+        for (qsizetype c = file.indexOf("<td", at); c >= 0 && (end < 0 || c < end); c = file.indexOf("<td", c + 3)) {
+            const qsizetype from = file.indexOf('>', c) + 1;
+            cells << file.mid(from, file.indexOf("</td>", from) - from);
+        }
+        rows << cells;
+        at = end;
+    }
+    return rows;
 }
 
 // The share of the rectangle `r` of `image` drawn in something other than
