@@ -11,6 +11,7 @@
 #include "common/ui/PictureButton.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/AttachmentSlots.h"
 #include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
@@ -62,14 +63,6 @@ struct DeedsWindow {
         return out;
     }
 };
-
-QStringList dialogSlots(QWidget* d) {
-    QStringList out;
-    for (int n = 1; n <= 3; ++n)
-        out << child<QLineEdit>(d, QStringLiteral("txtFile0%1").arg(n))->text()
-            << child<QLineEdit>(d, QStringLiteral("txtDesc0%1").arg(n))->text();
-    return out;
-}
 
 QList<bool> apriEnabled(QWidget* d) {
     QList<bool> out;
