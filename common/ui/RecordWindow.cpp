@@ -37,6 +37,9 @@ RecordWindow::RecordWindow(AppContext& ctx, const RegisterDescription& reg, cons
     m_helpTitle = plan.helpTitle;
     m_helpParagraphs = plan.helpParagraphs;
     setWindowTitle(plan.caption);
+    // A size of its own, as the window is designed: without one, every
+    // showing after the first shrinks the maximised window to its contents.
+    resize(kPanelWidth, kPanelHeight);
     setWindowState(Qt::WindowMaximized);
     setMinimumSize(kPanelWidth, kPanelHeight);
     look::paintVerticalGradient(this, QColor(0xDC, 0xE6, 0xF2), Qt::white);

@@ -178,6 +178,31 @@ public:
                         .arg(area.height()));
     }
 
+    // Waits until the window manager holds window `id` maximised both ways
+    // (_NET_WM_STATE) with its frame over the whole work area.
+    bool maximised(const QString& id, const QString& what) {
+        const xcb_atom_t vertical = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        const xcb_atom_t horizontal = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        QVector<quint32> state;
+        QRect outer;
+        const QRect area = workArea();
+        for (QDeadlineTimer limit(kStepMs); !limit.hasExpired() && !m_deadline.hasExpired(); QThread::msleep(50)) {
+            state = property(id.toUInt(), "_NET_WM_STATE", XCB_ATOM_ATOM, 64);
+            outer = frame(id);
+            if (state.contains(vertical) && state.contains(horizontal) && outer == area) return true;
+        }
+        return fail(QStringLiteral("%1 is not maximised: %2 maximised, frame %3,%4 %5x%6 on a work area of %7x%8")
+                        .arg(what)
+                        .arg(state.contains(vertical) && state.contains(horizontal) ? QStringLiteral("held")
+                                                                                    : QStringLiteral("not held"))
+                        .arg(outer.x())
+                        .arg(outer.y())
+                        .arg(outer.width())
+                        .arg(outer.height())
+                        .arg(area.width())
+                        .arg(area.height()));
+    }
+
     // The screen less what panels keep (_NET_WORKAREA of the first desktop),
     // the whole screen without a window manager.
     QRect workArea() {

@@ -1,5 +1,7 @@
 // The program on a desktop: a virtual display with the Openbox window
 // manager, which draws a frame (title bar and borders) around every window.
+// The launcher, the year window and a record window open maximised over the
+// work area, as the window manager holds them.
 // Each fixed window must stand, frame included, centred on the screen or on
 // the window that owns it, from its first show on; where a window stands and
 // its frame are read from the display server, and a window shown again
@@ -138,6 +140,7 @@ void DesktopTest::windowsStandCentred() {
     STEP("password", x.type(login, QStringLiteral("brimscorefolds")) && x.key(login, QStringLiteral("Return")));
     QString launcher = x.waitWindow(QStringLiteral(" Tessarin"));
     STEP("launcher", !launcher.isEmpty());
+    STEP("launcher maximised", x.maximised(launcher, QStringLiteral("the launcher")));
 
     // A window of the launcher, centred on the screen, and one owned by it,
     // centred on it (put aside first).
@@ -161,6 +164,7 @@ void DesktopTest::windowsStandCentred() {
     STEP("deeds window", !deeds.isEmpty());
     QWidget* d = twins.deeds.get();
     user.setTwin(deeds, d);
+    STEP("deeds window maximised", x.maximised(deeds, QStringLiteral("the deeds window")));
     STEP("deeds aside", putAside(x, deeds, screen, QStringLiteral("the deeds window")));
 
     STEP("date picker", user.click(deeds, d, QStringLiteral("txtDataSti")) && x.key(deeds, QStringLiteral("Return")));
@@ -273,11 +277,13 @@ void DesktopTest::windowsStandCentred() {
     const QString yearWindow =
         user.openRegister(launcher, QStringLiteral("imgPosta"), QStringLiteral(" Tessarin - Corvamo"));
     STEP("year window", !yearWindow.isEmpty());
+    STEP("year window maximised", x.maximised(yearWindow, QStringLiteral("the year window")));
     STEP("Apri", user.click(yearWindow, twins.year.get(), QStringLiteral("btnApriPreventivi")));
     const QString mailCaption =
         QStringLiteral(" Tessarin - Corvamo anno ") + QString::number(QDate::currentDate().year());
     const QString mail = x.waitWindow(mailCaption);
     STEP("mail window", !mail.isEmpty());
+    STEP("mail window maximised", x.maximised(mail, QStringLiteral("the mail window")));
     QWidget* m = twins.mail.get();
     STEP("mail aside", putAside(x, mail, screen, QStringLiteral("the mail window")));
     STEP("numbering", user.click(mail, m, QStringLiteral("cmdNumerazione")));

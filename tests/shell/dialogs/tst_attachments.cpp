@@ -7,6 +7,7 @@
 #include "common/ui/PictureButton.h"
 #include "shell/dialogs/Attachments.h"
 #include "shell/dialogs/Dialogs.h"
+#include "support/AttachmentSlots.h"
 #include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
@@ -52,14 +53,6 @@ struct Registers {
             window(name)->findChild<QLabel*>(QLatin1String(l))->setText(values.at(i++));
     }
 };
-
-QStringList dialogSlots(QWidget* d) {
-    QStringList out;
-    for (int n = 1; n <= 3; ++n)
-        out << child<QLineEdit>(d, QStringLiteral("txtFile0%1").arg(n))->text()
-            << child<QLineEdit>(d, QStringLiteral("txtDesc0%1").arg(n))->text();
-    return out;
-}
 
 }  // namespace
 
