@@ -80,7 +80,7 @@ RecordWindowPlan flagWindowPlan(const RegisterDescription& reg, const FlagWindow
     plan.edits = edits(v);
     plan.enterChain = recordplan::chain(v.enterRuns);
     plan.tools = tools(v);
-    plan.positionLabel = QRect(532, 32, 74, 24);
+    plan.positionLabel = QRect(529, 32, 80, 24);  // seven digits: a million records
     for (const RecordWindowPlan::Edit& e : v.edits)
         if (!e.pickerTag.isEmpty()) plan.hints.insert(e.name, msg::kDatePickerHint);
     plan.hints.insert(reg.flagComponent, v.flagHint);
