@@ -80,9 +80,10 @@ inline QList<QRect> glyphs(const QImage& image, const Ink& ink, int minPixels = 
 }
 
 // The glyphs that can be letters: neither touching the picture's edge (the
-// ground around a rounded end) nor more than twice as tall as the common
-// glyph (an icon beside the words), and standing on the line of the words
-// (where a speck of an icon beside them does not).
+// ground around a rounded end or a badge, which may hold the words) nor more
+// than twice as tall as the common glyph (an icon beside the words), and
+// standing on the line of the words (where a speck of an icon beside them
+// does not).
 inline QList<QRect> letters(const QList<QRect>& glyphs, const QSize& picture) {
     QList<int> heights;
     for (const QRect& g : glyphs) heights << g.height();
@@ -90,9 +91,12 @@ inline QList<QRect> letters(const QList<QRect>& glyphs, const QSize& picture) {
     const int common = heights.isEmpty() ? 0 : heights.at(heights.size() / 2);
     QList<QRect> sized, icons;
     for (const QRect& g : glyphs) {
+        const bool inside =
+            g.left() > 0 && g.top() > 0 && g.right() < picture.width() - 1 && g.bottom() < picture.height() - 1;
+        if (!inside) continue;
         if (g.height() > 2 * common)
             icons << g;
-        else if (g.left() > 0 && g.top() > 0 && g.right() < picture.width() - 1 && g.bottom() < picture.height() - 1)
+        else
             sized << g;
     }
     // A piece inside an icon's box is a piece of the icon; a speck far smaller

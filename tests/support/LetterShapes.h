@@ -16,7 +16,7 @@ namespace lettershapes {
 constexpr int kCells = 12;
 
 // The cells of `box` in `image` where most pixels are ink.
-inline QVector<bool> cells(const QImage& image, const QRect& box, const inkwords::Ink& ink) {
+inline QVector<bool> cells(const QImage& image, const QRect& box, const inkwords::PixelInk& ink) {
     QVector<bool> out(kCells * kCells, false);
     for (int cy = 0; cy < kCells; ++cy)
         for (int cx = 0; cx < kCells; ++cx) {
@@ -26,7 +26,7 @@ inline QVector<bool> cells(const QImage& image, const QRect& box, const inkwords
             for (int y = y0; y < qMax(y1, y0 + 1); ++y)
                 for (int x = x0; x < qMax(x1, x0 + 1); ++x) {
                     ++all;
-                    inked += ink(image.pixelColor(x, y)) ? 1 : 0;
+                    inked += ink(image, x, y) ? 1 : 0;
                 }
             out[cy * kCells + cx] = 2 * inked >= all;
         }
@@ -49,14 +49,15 @@ inline QVector<bool> letterCells(QChar letter) {
     QRect box;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
-            if (inkwords::dark(drawn.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+            if (inkwords::dark(drawn, x, y)) box |= QRect(x, y, 1, 1);
     return cells(drawn, box, inkwords::dark);
 }
 
 // The capital that the glyph in `box` of `image` shows, with the share of
 // cells (0 to 1) on which it agrees.
 inline QPair<QChar, double> read(const QImage& image, const QRect& box, const inkwords::Ink& ink) {
-    const QVector<bool> glyph = cells(image, box, ink);
+    const QVector<bool> glyph =
+        cells(image, box, [&](const QImage& im, int x, int y) { return ink(im.pixelColor(x, y)); });
     QPair<QChar, double> best(QChar(), -1);
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QVector<bool> letter = letterCells(QLatin1Char(c));
