@@ -12,6 +12,13 @@
 // in either case. Where a paragraph must not tell a neighbouring fact (the
 // registration date among the required fields of a deed), that is a key it
 // must not hold.
+//
+// Where one word turns a fact around, the keys pin which way it goes: the
+// phrase that carries the direction ("gi\u00e0 proposto", "ancora in attesa",
+// "senza le virgolette") is a key, and the opposite one ("facoltativi",
+// "una sola volta") a key the paragraph must not hold. A word that denies
+// ("non", "mai", "senza" ...) may show only inside a key: a denial that the
+// paragraph's gist does not tell is a fact turned into its opposite.
 #include <QtTest>
 #include <QtWidgets>
 #include <memory>
@@ -40,9 +47,13 @@ using Gist = QList<Said>;
 Said says(const QStringList& has, const QStringList& hasNot = {}) {
     return {has, hasNot, false};
 }
-Said saysInOrder(const QStringList& has) {
-    return {has, {}, true};
+Said saysInOrder(const QStringList& has, const QStringList& hasNot = {}) {
+    return {has, hasNot, true};
 }
+
+// The words that deny what follows them.
+const QString kDenials =
+    QStringLiteral("non|mai|nessun[oa]?|n\u00e9|senza|niente|nulla|nemmeno|neanche|neppure|affatto");
 
 // Where `key` first shows in `text` at or after `from`, as whole words; -1
 // when it does not. Returns the end of the match through `end`.
@@ -61,14 +72,28 @@ int find(const QString& text, const QString& key, int from = 0, int* end = nullp
 // export windows: the grid, the spreadsheet icon, the file made at once and
 // opened on "yes"; then saving it under a name of one's choice.
 Said exportMakesTheFile() {
-    return says({"griglia", "icona", "foglio di calcolo|excel", "XLS", "subito|immediatamente|all'istante", "s\u00ec",
-                 "domanda", "apr\\w*|apert\\w*"});
+    return says({"griglia", "icona", "foglio di calcolo|excel", "XLS", "subito|immediatamente|all'istante",
+                 "rispondendo s\u00ec|risponde s\u00ec|rispondere s\u00ec", "domanda", "apr\\w*|apert\\w*"});
 }
 Said thenSaveIt() {
-    return says({"salvare|salvarlo", "disco", "nome", "scelta|preferisce|qualsiasi|desiderato"});
+    return says({"non resta (altro )?che|basta|(\u00e8|sar\u00e0) sufficiente|soltanto|solo", "salvare|salvarlo",
+                 "disco", "nome", "scelta|preferisce|qualsiasi|desiderato"});
 }
 // The three programs named as examples of those that open .XLS files.
 const QStringList kXlsExamples = {"esempio", "Open Office", "Libre Office", "Microsoft Office"};
+// Any program that reads .XLS files opens it.
+const QString kAnyProgram = QStringLiteral("qualsiasi (programma|applicazione)");
+// The current year is the one preset.
+const QString kCurrentYearPreset = QStringLiteral("(corrente|in corso) \u00e8 gi\u00e0 (proposto|preimpostato)");
+// What cannot be sooner than the calendar year's number: only a higher start.
+const QStringList kNotLower = {"pi\u00f9 basso|inferiore|minore", "precede\\w*|prima del numero|davanti al numero"};
+// Filters at once, not one at a time.
+const QString kAtOnce = QStringLiteral("contemporaneamente|insieme|allo stesso tempo");
+const QStringList kOneAtATime = {"uno alla volta|uno per volta|un solo filtro"};
+// "At any time", not "never".
+const QString kAnyTime = QStringLiteral("sempre|in qualsiasi momento|in ogni momento");
+// Required fields are not optional.
+const QStringList kNotOptional = {"facoltativ\\w*|opzional\\w*"};
 
 // The windows that show a help topic, over a temporary program folder.
 struct Rig {
@@ -139,8 +164,9 @@ void HelpTopicsTest::topic_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<Gist>("gist");
 
-    // The three record windows' paragraphs on changing a stored record.
-    const Said changeStored = says({"ricerca|Trova", "frecce", "modific\\w*", "Salva"});
+    // The three record windows' paragraphs on changing a stored record: call
+    // it up, change it, then save.
+    const Said changeStored = saysInOrder({"ricerca|Trova", "frecce", "modific\\w*", "Salva"});
 
     QTest::newRow("launcher")
         << "frmAvvio"
@@ -155,10 +181,14 @@ void HelpTopicsTest::topic_data() {
                says({"archivio", "studi professionali", "famiglie", "dettaglio", "ritrova|trova|ricerca"}),
                // Corvamo.
                says({"Corvamo", "arrivo|entrata", "partenza|uscita", "pratiche", "intern[ie]", "annual\\w*",
-                     "anno solare", "Apri", "corrente|in corso", "propost\\w*|preimpostat\\w*", "passati"}),
+                     "anno solare", "Apri", "corrente|in corso", "propost\\w*|preimpostat\\w*", kCurrentYearPreset,
+                     "passati", "sostitu\\w*|digita\\w*"}),
                says({"Nuovo", "numero di protocollo", "data di registrazione", "odierna|di oggi", "gi\u00e0 presenti",
-                     "1", "ogni anno solare", "N", "pi\u00f9 alto|superiore", "casella", "segu\\w*|dopo"}),
-               says({"Salva", "archivio", "aggiorn\\w*|modific\\w*", "Trova", "frecce"}),
+                     "1", "ogni anno solare", "N", "pi\u00f9 alto|superiore", "casella", "segu\\w*|dopo",
+                     "seguire al numero l'anno solare|anno solare dopo il numero"},
+                    kNotLower),
+               // Saved, then called up, changed and saved again.
+               saysInOrder({"Salva", "archivio", "aggiorn\\w*|modific\\w*", "Trova", "frecce", "modific\\w*", "Salva"}),
                says({"in arrivo|in entrata",
                      "in partenza|in uscita",
                      "intern[ae]",
@@ -177,11 +207,15 @@ void HelpTopicsTest::topic_data() {
                      "destinatario",
                      "recapiti|indirizzi",
                      "salvat\\w*",
+                     "all'uscita|uscendo|lasciando|alla chiusura",
                      "riproposti|proposti",
-                     "a mano|manualmente"}),
-               says({"copia digitale", "Apri", "Allega file", "tre"}),
-               says({"riepilogo", "icona", "tabella|griglia", "intervallo", "anno solare", "esport\\w*", "Excel"}),
-               says({"Trova", "uno o pi\u00f9 filtri", "operatore", "categoria"}),
+                     kAnyTime,
+                     "a mano|manualmente"},
+                    {"all'apertura|all'ingresso|all'avvio"}),
+               says({"copia digitale", "Apri", "in qualsiasi momento|in ogni momento|sempre", "Allega file", "tre"}),
+               says({"riepilogo", "icona", "tabella|griglia", "qualsiasi intervallo", "anno solare", "esport\\w*",
+                     "Excel"}),
+               says({"Trova", "uno o pi\u00f9 filtri", kAtOnce, "operatore", "categoria"}, kOneAtATime),
                says({"stampa\\w*", "singolo documento", "esporta\\w*", "intero archivio", "protocollo", "Excel"}),
                // Rere z Adiriridu.
                says({"Rere z Adiriridu", "schedario", "rilevanza (legale|giuridica)", "scritture private",
@@ -190,12 +224,15 @@ void HelpTopicsTest::topic_data() {
                      "codice", "durata", "data di scadenza", "oggetto", "firmatari", "soggetti", "importo", "cauzione",
                      "pagamento", "pagine", "allegati", "note"}),
                says({"Nuovo", "Salva", "obbligatori", "nome dell'atto", "data di stipula", "primo firmatario"},
-                    {"registrazione"}),
+                    QStringList{"registrazione"} + kNotOptional),
                changeStored,
-               says({"copia digitale", "scansionat\\w*", "atto", "Sfoglia", "salvare", "aggiornare"}),
-               says({"Duplica", "simile", "vecchia", "Salva"}),
+               // Sfoglia, the file, then the record saved or updated.
+               saysInOrder({"copia digitale", "scansionat\\w*", "atto", "Sfoglia", "file", "salvare", "aggiornare"}),
+               // The old record called up, Duplica, the fields changed, Salva.
+               saysInOrder({"Duplica", "simile", "vecchia", "Duplica", "modific\\w*", "Salva"}),
                says({"Allega file", "qualsiasi tipo", "atto"}),
-               says({"Da registrare", "Agenzia delle Entrate", "timbro", "ancora da registrare"}),
+               says({"Da registrare", "in attesa", "Agenzia delle Entrate", "timbro", "tutti", "ancora da registrare"},
+                    {"gi\u00e0 registrat\\w*"}),
                says({"Trova", "uno o pi\u00f9 campi", "tipologia", "firmat\\w*", "note"}),
                says({"atto", "stampata", "esportat\\w*", "intero archivio", "Excel"}),
                // Diror Ozizizeve.
@@ -206,54 +243,54 @@ void HelpTopicsTest::topic_data() {
                      "pagine", "allegati", "riferimenti", "riservatezza", "software", "cartaceo", "soggetti citati",
                      "note"}),
                says({"Nuovo", "Salva", "obbligatori", "nome del documento", "produttore", "data di produzione"},
-                    {"ricezione"}),
+                    QStringList{"ricezione"} + kNotOptional),
                changeStored,
-               says({"copia digitale", "scansionat\\w*", "documento", "Sfoglia", "salvare", "aggiornare"}),
-               says({"Duplica", "atti", "vecchia", "Salva"}),
+               saysInOrder(
+                   {"copia digitale", "scansionat\\w*", "documento", "Sfoglia", "file", "salvare", "aggiornare"}),
+               saysInOrder({"Duplica", "atti", "vecchia", "Duplica", "modific\\w*", "Salva"}),
                says({"Allega file", "qualsiasi tipo", "materiale digitale", "documento"}),
-               says({"Da completare", "lavorazione", "foglio", "matita", "non ancora completati"}),
+               says({"Da completare", "ancora in lavorazione", "foglio", "matita", "tutti", "non ancora completati"},
+                    {"gi\u00e0 completat\\w*"}),
                says({"Trova", "uno o pi\u00f9 campi", "produttore", "tipologia|tipo"}),
                says({"documento", "stampata", "esportat\\w*", "intero archivio", "Excel"}),
                // The whole program.
-               says(QStringList{"ogni archivio", "Excel", "clic", "XLS"} + kXlsExamples),
+               says(QStringList{"ogni archivio", "Excel", "pochi clic", kAnyProgram, "XLS"} + kXlsExamples),
                says({"rete locale", "condivis\\w*", "postazioni"}),
-               says({"password", "cambiare|modificare", "primo accesso", "\"brimscorefolds\"", "senza", "virgolette"}),
-               says({"USB|chiavetta", "copiare", "cartella", "doppio clic", "esterno", "copia di sicurezza|backup"}),
-               says({"aziende", "professionisti", "privati", "ordine", "portata di mano", "tempo"}),
+               // The password changes as often as wished; typed without the quotes.
+               says({"password", "cambiare|modificare", "tutte le volte|quante volte|ogni volta|sempre",
+                     "primo accesso", "\"brimscorefolds\"", "senza", "senza le virgolette|senza virgolette"},
+                    {"con le virgolette|tra virgolette|fra virgolette|una sola volta"}),
+               says({"USB|chiavetta", "copiare", "cartella", "doppio clic", "esterno",
+                     "pi\u00f9 rapido|pi\u00f9 veloce", "copia di sicurezza|backup"}),
+               // Learning it takes practically no time.
+               says(
+                   {"aziende", "professionisti", "privati", "ordine", "portata di mano",
+                    "non richiede (praticamente |quasi )?(alcun )?tempo|(praticamente )?nessun tempo|pochissimo tempo"},
+                   {"molto tempo"}),
            };
 
     const Gist mail = {
         says({"entrata|arrivo", "uscita|partenza", "fascicoli|pratiche", "interni", "anno solare", "aziende",
               "studi professionali", "privat\\w*", "Apri", "in corso|corrente", "propost\\w*|preimpostat\\w*",
-              "passati"}),
+              kCurrentYearPreset, "passati", "anno diverso|altro anno"}),
         says({"Nuovo", "numero di protocollo", "data di registrazione", "odierna|di oggi", "progressiva",
               "gi\u00e0 presenti", "1", "ogni anno solare", "N", "superiore|pi\u00f9 alto", "casella",
-              "anno solare dopo il numero"}),
-        says({"Salva", "modific\\w*", "ricerca|Trova", "frecce"}),
-        says({"tipologia di posta|tipo di posta",
-              "in entrata|in arrivo",
-              "in uscita|in partenza",
-              "interna",
-              "ufficio",
-              "operatore",
-              "categoria",
-              "cartaceo",
-              "oggetto",
-              "spedizione",
-              "ricezione",
-              "formato",
-              "pagine",
-              "riferimenti",
-              "note",
-              "mittente",
-              "destinatario",
-              "recapiti|indirizzi",
-              "automaticamente",
+              "anno solare dopo il numero"},
+             kNotLower),
+        // A stored record can be changed as often as needed.
+        says({"Salva", "modific\\w*", "tutte le volte|quante volte|ogni volta|sempre", "ricerca|Trova", "frecce"},
+             {"una sola volta|una volta sola|una volta soltanto"}),
+        says({"tipologia di posta|tipo di posta", "in entrata|in arrivo", "in uscita|in partenza", "interna", "ufficio",
+              "operatore", "categoria", "cartaceo", "oggetto", "spedizione", "ricezione", "formato", "pagine",
+              "riferimenti", "note", "mittente", "destinatario", "recapiti|indirizzi", "automaticamente",
               "uscita dalla finestra|si esce|lasciando",
-              "cambiat\\w*|modificat\\w*"}),
-        says({"copia digitale", "Apri", "Allega file", "tre"}),
-        says({"riepilogo", "icona", "griglia|tabella", "intervallo", "esport\\w*", "Excel"}),
-        says({"ricerca|Trova", "uno o pi\u00f9 filtri", "operatore", "categoria"}),
+              // They need not be typed again, and may be changed at any time.
+              "non doverli (ri)?digitare|senza doverli (ri)?digitare|non (occorre|serve|bisogna) (ri)?digitarli",
+              "cambiat\\w*|modificat\\w*", kAnyTime},
+             {"all'apertura|all'ingresso|all'avvio"}),
+        says({"copia digitale", "Apri", "in qualsiasi momento|in ogni momento|sempre", "Allega file", "altri tre"}),
+        says({"riepilogo", "icona", "griglia|tabella", "qualsiasi intervallo", "esport\\w*", "Excel"}),
+        says({"ricerca|Trova", "uno o pi\u00f9 filtri", kAtOnce, "operatore", "categoria"}, kOneAtATime),
         says({"stampata", "esportat\\w*", "intero archivio", "Excel"}),
     };
     // The year window and the mail record window show the same topic.
@@ -274,7 +311,7 @@ void HelpTopicsTest::topic_data() {
                                  << "cmdGuida"
                                  << "Esportazione Corvamo in Microsoft Excel."
                                  << Gist{says(QStringList{"esporta\\w*", "archivio dell'anno", "Corvamo",
-                                                          "foglio di lavoro", "Excel", "XLS"} +
+                                                          "foglio di lavoro", "Excel", kAnyProgram, "XLS"} +
                                               kXlsExamples),
                                          exportMakesTheFile(), thenSaveIt()};
     QTest::newRow("summary") << "frmProtocollo"
@@ -284,11 +321,13 @@ void HelpTopicsTest::topic_data() {
                              << "Riepilogo protocollo per intervallo di tempo."
                              << Gist{says(QStringList{"riepilogo", "protocollati", "intervallo di tempo", "anno solare",
                                                       "visualizzat\\w*|mostrat\\w*", "esportat\\w*", "foglio di lavoro",
-                                                      "Excel", "XLS"} +
+                                                      "Excel", kAnyProgram, "XLS", "qualsiasi intervallo"} +
                                           kXlsExamples),
                                      says({"elenco|lista", "data di inizio|data iniziale", "data di fine|data finale",
                                            "data di registrazione", "esportare", "icona", "foglio di calcolo|excel",
-                                           "XLS", "subito|immediatamente", "s\u00ec", "domanda", "apr\\w*|apert\\w*"},
+                                           "XLS", "subito|immediatamente",
+                                           "rispondendo s\u00ec|risponde s\u00ec|rispondere s\u00ec", "domanda",
+                                           "apr\\w*|apert\\w*"},
                                           {"spedizione", "ricezione"}),
                                      thenSaveIt()};
 
@@ -308,12 +347,14 @@ void HelpTopicsTest::topic_data() {
                // The signing date is required, the registration date is not.
                says({"Nuovo", "Salva", "obbligatori", "nome dell'atto", "data di stipula", "cognome e nome",
                      "primo firmatario"},
-                    {"registrazione", "scadenza", "secondo"}),
+                    QStringList{"registrazione", "scadenza", "secondo"} + kNotOptional),
                changeStored,
-               says({"copia digitale", "scanner|scansionat\\w*", "Sfoglia", "salvare", "aggiornare"}),
-               says({"Duplica", "simile", "vecchia", "Salva"}),
+               saysInOrder({"copia digitale", "scanner|scansionat\\w*", "Sfoglia", "file", "salvare", "aggiornare"}),
+               saysInOrder({"Duplica", "simile", "vecchia", "Duplica", "modific\\w*", "Salva"}),
                says({"allegare i file|Allega file", "qualsiasi tipo", "atto"}),
-               says({"Da registrare", "casella", "Agenzia delle Entrate", "timbro", "ancora da registrare"}),
+               says({"Da registrare", "casella", "ancora in attesa|in attesa", "Agenzia delle Entrate", "timbro",
+                     "tutti", "ancora da registrare"},
+                    {"gi\u00e0 registrat\\w*"}),
                says({"Trova", "uno o pi\u00f9 campi", "filtri", "tipologia", "firmat\\w*", "note"}),
                says({"stampata", "carta", "esportat\\w*", "intero archivio", "Excel"}),
            };
@@ -323,7 +364,7 @@ void HelpTopicsTest::topic_data() {
                                   << "cmdGuida"
                                   << "Esportazione archivio atti e scritture in Microsoft Excel."
                                   << Gist{says(QStringList{"esporta\\w*", "archivio degli atti", "foglio di lavoro",
-                                                           "Excel", "XLS"} +
+                                                           "Excel", kAnyProgram, "XLS"} +
                                                    kXlsExamples,
                                                {"dell'anno", "altri documenti"}),
                                           exportMakesTheFile(), thenSaveIt()};
@@ -360,25 +401,26 @@ void HelpTopicsTest::topic_data() {
                             "soggetti citati",
                             "note"}),
                says({"Nuovo", "Salva", "obbligatori", "nome del documento", "produttore", "data di produzione"},
-                    {"ricezione", "destinatario"}),
+                    QStringList{"ricezione", "destinatario"} + kNotOptional),
                changeStored,
-               says({"copia digitale", "scanner|scansionat\\w*", "Sfoglia", "salvare", "aggiornare"}),
-               says({"Duplica", "simile", "vecchia", "Salva"}),
+               saysInOrder({"copia digitale", "scanner|scansionat\\w*", "Sfoglia", "file", "salvare", "aggiornare"}),
+               saysInOrder({"Duplica", "simile", "vecchia", "Duplica", "modific\\w*", "Salva"}),
                says({"allegare i file|Allega file", "qualsiasi tipo", "materiale digitale", "documento"}),
-               says({"Da completare", "casella", "lavorazione", "non ancora completati", "foglio", "matita"}),
+               says({"Da completare", "casella", "ancora in lavorazione", "non ancora completati", "foglio", "matita"},
+                    {"gi\u00e0 completat\\w*"}),
                says({"Trova", "uno o pi\u00f9 campi", "filtri", "produttore", "tipo"}),
                says({"stampata", "carta", "esportat\\w*", "intero archivio", "Excel"}),
            };
-    QTest::newRow("other documents export")
-        << "frmAltri"
-        << "cmdEsporta"
-        << "TfrmExpAltri"
-        << "cmdGuida"
-        << "Esportazione archivio altri documenti in Microsoft Excel."
-        << Gist{says(QStringList{"esporta\\w*", "archivio degli altri documenti", "foglio di lavoro", "Excel", "XLS"} +
-                         kXlsExamples,
-                     {"dell'anno", "atti"}),
-                exportMakesTheFile(), thenSaveIt()};
+    QTest::newRow("other documents export") << "frmAltri"
+                                            << "cmdEsporta"
+                                            << "TfrmExpAltri"
+                                            << "cmdGuida"
+                                            << "Esportazione archivio altri documenti in Microsoft Excel."
+                                            << Gist{says(QStringList{"esporta\\w*", "archivio degli altri documenti",
+                                                                     "foglio di lavoro", "Excel", kAnyProgram, "XLS"} +
+                                                             kXlsExamples,
+                                                         {"dell'anno", "atti"}),
+                                                    exportMakesTheFile(), thenSaveIt()};
 }
 
 void HelpTopicsTest::topic() {
@@ -454,6 +496,7 @@ void HelpTopicsTest::topic() {
         const Said& said = gist.at(i);
         QVERIFY(!said.has.isEmpty());
         int from = 0;
+        QString outsideKeys = paragraph;  // the paragraph with every key found blanked out
         for (const QString& key : said.has) {
             int end = 0;
             const int at = find(paragraph, key, said.inOrder ? from : 0, &end);
@@ -461,11 +504,16 @@ void HelpTopicsTest::topic() {
                      qPrintable(where + QStringLiteral("no \"") + key +
                                 (said.inOrder ? QStringLiteral("\" after the keys before it") : QStringLiteral("\"")) +
                                 QStringLiteral(" in: ") + paragraph));
+            outsideKeys.replace(at, end - at, QString(end - at, QLatin1Char(' ')));
             from = end;
         }
         for (const QString& key : said.hasNot)
             QVERIFY2(find(paragraph, key) < 0,
                      qPrintable(where + QStringLiteral("\"") + key + QStringLiteral("\" in: ") + paragraph));
+        int denialEnd = 0;
+        const int denial = find(outsideKeys, kDenials, 0, &denialEnd);
+        QVERIFY2(denial < 0, qPrintable(where + QStringLiteral("\"") + paragraph.mid(denial, denialEnd - denial) +
+                                        QStringLiteral("\" denies a fact that it tells: ") + paragraph));
     }
     QCOMPARE(rig.prompter.count(), 0);  // no message, nothing opened
 }
