@@ -90,8 +90,7 @@ void TestAltriRecord::windowCaptionFieldsAndCaptions() {
             QVERIFY(e->maxLength() >= 4096);
         else
             QCOMPARE(e->maxLength(), capacities.at(i));
-        QCOMPARE(child<QLabel>(f.window, QStringLiteral("tit") + captions.at(i).first)->text(),
-                 captions.at(i).second);
+        QCOMPARE(child<QLabel>(f.window, QStringLiteral("tit") + captions.at(i).first)->text(), captions.at(i).second);
     }
     QVERIFY(f.edit("txtCopia")->isReadOnly());
     QVERIFY(f.edit("txtDataPro")->isReadOnly());
