@@ -18,6 +18,7 @@
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "platform/Fonts.h"
+#include "support/Child.h"
 #include "support/ListFixture.h"
 #include "support/PdfReportPrinter.h"
 #include "support/Pixels.h"
@@ -230,7 +231,7 @@ void ListWindowsTest::criterion() {
 
     auto w = searchWindow(reg, f.ctx);
     const QString caption = QStringLiteral("lblCampo%1").arg(order, 2, 10, QLatin1Char('0'));
-    QCOMPARE(w->findChild<QLabel*>(caption)->text(), QString::fromUtf8(c.caption));
+    QCOMPARE(child<QLabel>(w, caption)->text(), QString::fromUtf8(c.caption));
     // The caption stands right above its edit, starting over it.
     QWidget* label = child<QWidget>(w.get(), qPrintable(caption));
     const QRect captionBox(label->mapTo(w.get(), QPoint(0, 0)), label->size());

@@ -18,6 +18,7 @@
 #include "otherdocs/TfrmStampaAltri.h"
 #include "platform/Fonts.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
@@ -203,7 +204,7 @@ void RecordPrintTest::design() {
     auto w = printWindow(reg, m_ctx);
     QCOMPARE(w->windowTitle(), QStringLiteral(" Stampa scheda"));
     QCOMPARE(w->size(), QSize(364, 287));
-    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(), QStringLiteral("Stampa scheda corrente"));
+    QCOMPARE(child<QLabel>(w, QStringLiteral("lblTitolo"))->text(), QStringLiteral("Stampa scheda corrente"));
     const QStringList info = {QStringLiteral("Questa operazione provveder\u00e0 a"),
                               QStringLiteral("stampare la scheda corrente su carta"),
                               line3,
@@ -212,11 +213,11 @@ void RecordPrintTest::design() {
                               QStringLiteral("premere Annulla per annullare"),
                               QStringLiteral("l'operazione.")};
     for (int i = 0; i < info.size(); ++i)
-        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblInfo0%1").arg(i + 1))->text(), info[i]);
+        QCOMPARE(child<QLabel>(w, QStringLiteral("lblInfo0%1").arg(i + 1))->text(), info[i]);
     for (const auto& [name, caption] : {qMakePair(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla")),
                                         qMakePair(QStringLiteral("btnStampa"), QStringLiteral("Stampa"))}) {
-        QCOMPARE(w->findChild<QPushButton*>(name)->text(), caption);
-        QCOMPARE(w->findChild<QPushButton*>(name)->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<QPushButton>(w, name)->text(), caption);
+        QCOMPARE(child<QPushButton>(w, name)->cursor().shape(), Qt::PointingHandCursor);
     }
     // As drawn: the background from 0xFF7494B3 at the top to white at the
     // bottom, the title in brown.
@@ -229,7 +230,7 @@ void RecordPrintTest::design() {
     QVERIFY2(close(shot.pixel(2, 0), 0x7494B3, 3), qPrintable(QColor(shot.pixel(2, 0)).name()));
     QVERIFY2(close(shot.pixel(2, shot.height() - 1), 0xFFFFFF, 3),
              qPrintable(QColor(shot.pixel(2, shot.height() - 1)).name()));
-    const QRect titleArea = w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->geometry();
+    const QRect titleArea = child<QLabel>(w, QStringLiteral("lblTitolo"))->geometry();
     const int brown =
         pixels::count(shot, titleArea, [](const QColor& c) { return pixels::near(c, QColor(0xA5, 0x2A, 0x2A), 12); });
     QVERIFY2(brown > 50, qPrintable(QString::number(brown)));
@@ -263,7 +264,7 @@ void RecordPrintTest::printsValuesOnScreen() {
     auto w = printWindow(reg, m_ctx);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(m_printer->prints(), 1);
     QCOMPARE(m_printer->lastPageCount(), 1);
     QCOMPARE(pdfTitle(m_printer->path()), reportName);  // the name of the print job
@@ -311,7 +312,7 @@ void RecordPrintTest::sheetLayout() {
     const QHash<QString, int> numberOf = fillEveryEdit(form(reg));
     auto w = printWindow(reg, m_ctx);
     w->show();
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(m_printer->prints(), 1);
 
     QList<QSizeF> pages;
@@ -428,21 +429,21 @@ void RecordPrintTest::formatRowJoinsTwoEdits() {
     QFETCH(QString, formato);
     QFETCH(QString, pagine);
     QFETCH(QString, printed);
-    form("mail")->findChild<QLineEdit*>(QStringLiteral("txtFormato"))->setText(formato);
-    form("mail")->findChild<QLineEdit*>(QStringLiteral("txtPagine"))->setText(pagine);
-    form("mail")->findChild<QLineEdit*>(QStringLiteral("txtOggetto"))->setText(QStringLiteral("Mai salvato"));
+    child<QLineEdit>(form("mail"), QStringLiteral("txtFormato"))->setText(formato);
+    child<QLineEdit>(form("mail"), QStringLiteral("txtPagine"))->setText(pagine);
+    child<QLineEdit>(form("mail"), QStringLiteral("txtOggetto"))->setText(QStringLiteral("Mai salvato"));
 
     // What the sheet receives, exactly, and what reaches the paper.
     Report sheet = recordsheet::design(mailRegister());
     recordsheet::fill(
-        sheet, mailRegister(), [&](const QString& edit) { return form("mail")->findChild<QLineEdit*>(edit)->text(); },
+        sheet, mailRegister(), [&](const QString& edit) { return child<QLineEdit>(form("mail"), edit)->text(); },
         clock_::now());
     QCOMPARE(sheet.find(QStringLiteral("txtFormato"))->text(), printed);
     QCOMPARE(sheet.find(QStringLiteral("txtPagine")), nullptr);
 
     TfrmStampaProtocollo w(m_ctx);
     w.show();
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("btnStampa")), Qt::LeftButton);
     const QString pdf = pdfText(m_printer->path());
     const QString pattern = QRegularExpression::escape(printed.trimmed()).replace(QStringLiteral("\\ \\ "), "\\s+");
     QVERIFY2(QRegularExpression(QStringLiteral("Formato:\\s+") + pattern).match(pdf).hasMatch(), qPrintable(pdf));
@@ -455,7 +456,7 @@ void RecordPrintTest::annullaClosesWithoutPrinting() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(w.isVisible());  // closed only through its buttons
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("btnAnnulla")), Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QCOMPARE(m_printer->prints(), 0);
 }
@@ -483,7 +484,7 @@ void RecordPrintTest::opensModallyOnTheRecordWindow() {
         parent = dialog->parentWidget();
         caption = dialog->windowTitle();
         centre = dialog->geometry().center();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnAnnulla")), Qt::LeftButton);
     });
     if (reg == "mail")
         TfrmStampaProtocollo::open(m_ctx, owner);

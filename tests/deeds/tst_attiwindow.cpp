@@ -13,7 +13,6 @@
 #include <QTest>
 #include <memory>
 
-#include "Drive.h"
 #include "common/ui/AppContext.h"
 #include "deeds/CheckerWindow.h"
 #include "deeds/TfrmAtti.h"
@@ -22,6 +21,8 @@
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/Typing.h"
 #include "support/WindowGuard.h"
 
 namespace {
@@ -436,11 +437,12 @@ void TstAttiWindow::returnInDateFieldOpensPicker() {
     QCOMPARE(focused(), field);
 
     QString picker, pickerTag;
-    whenModal([&](QWidget* modal) {
+    ModalDriver driver;
+    driver.onNext([&](QWidget* modal) {
         picker = QString::fromLatin1(modal->metaObject()->className());
         if (auto* memory = modal->findChild<QLabel*>("lblMemory")) pickerTag = memory->text();
         if (auto* annulla = modal->findChild<QPushButton*>("btnAnnulla")) annulla->click();
-        if (modal->isVisible()) closeModal(modal);
+        if (modal->isVisible()) support::closeWindow(modal);
     });
     QTest::keyClick(edit(field), Qt::Key_Return);
     QCOMPARE(picker, QStringLiteral("TfrmCalendario"));
@@ -570,13 +572,14 @@ void TstAttiWindow::checkButtonsChooseChecker() {
     const QStringList before = snapshot();
     QString opened, text;
     bool ownedModal = false;
-    whenModal([&](QWidget* modal) {
+    ModalDriver driver;
+    driver.onNext([&](QWidget* modal) {
         opened = QString::fromLatin1(modal->metaObject()->className());
         ownedModal = modal->isModal() && modal->parentWidget() == m_window.get();
         const char* editName = opened == "TfrmCodFisc" ? "txtCodFisc" : "txtPartitaIva";
         if (auto* e = modal->findChild<QLineEdit*>(editName)) text = e->text();
         if (auto* chiudi = modal->findChild<QPushButton*>("btnChiudi")) QTest::mouseClick(chiudi, Qt::LeftButton);
-        if (modal->isVisible()) closeModal(modal);
+        if (modal->isVisible()) support::closeWindow(modal);
     });
     click(button);
     QCOMPARE(opened, checker);
@@ -595,11 +598,12 @@ void TstAttiWindow::checkerVerdictThroughDeedsWindow() {
     // Controlla is pressed only in the VAT-number checker; any other window is named and closed.
     QString opened;
     bool isVatChecker = false;
-    whenModal([&](QWidget* modal) {
+    ModalDriver driver;
+    driver.onNext([&](QWidget* modal) {
         opened = support::describeWindow(modal);
         isVatChecker = modal->metaObject()->className() == QByteArray("TfrmPartitaIva");
-        if (isVatChecker) QTest::mouseClick(modal->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
-        if (modal->isVisible()) closeModal(modal);
+        if (isVatChecker) QTest::mouseClick(child<QPushButton>(modal, "btnControlla"), Qt::LeftButton);
+        if (modal->isVisible()) support::closeWindow(modal);
     });
     click("btnCodFisc02");
     QVERIFY2(isVatChecker, qPrintable(opened));
@@ -726,11 +730,12 @@ void TstAttiWindow::toolsOpenTheirWindows() {
     QFETCH(QString, window);
     QString opened, memory;
     bool owned = false;
-    whenModal([&](QWidget* modal) {
+    ModalDriver driver;
+    driver.onNext([&](QWidget* modal) {
         opened = QString::fromLatin1(modal->metaObject()->className());
         owned = modal->parentWidget() == m_window.get();
         if (auto* l = modal->findChild<QLabel*>("lblMemory")) memory = l->text();
-        closeModal(modal);
+        support::closeWindow(modal);
     });
     click(tool);
     QCOMPARE(opened, window);

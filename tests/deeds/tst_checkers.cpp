@@ -6,13 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Drive.h"
 #include "common/ui/AppContext.h"
 #include "deeds/TfrmCodFisc.h"
 #include "deeds/TfrmPartitaIva.h"
 #include "support/CaptionWhole.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/Typing.h"
 #include "support/WindowGuard.h"
 
 namespace {
@@ -104,18 +106,18 @@ void TstCheckers::frames() {
     QFETCH(int, maxLength);
     auto w = shownByName(cls);
     QCOMPARE(w->windowTitle(), caption);
-    auto* lblTitolo = w->findChild<QLabel*>("lblTitolo");
+    auto* lblTitolo = child<QLabel>(w, "lblTitolo");
     QCOMPARE(lblTitolo->text(), instruction);
     // The instruction shows whole, inside the window.
     QVERIFY2(captions::cut(lblTitolo).isEmpty(), qPrintable(captions::cut(lblTitolo)));
     QVERIFY(w->rect().contains(lblTitolo->geometry()));
-    auto* field = w->findChild<QLineEdit*>(editName);
+    auto* field = child<QLineEdit>(w, editName);
     QVERIFY(field);
     QCOMPARE(field->maxLength(), maxLength);
     // The two buttons with their captions shown whole, inside the window,
     // side by side with Controlla first, after the field.
-    auto* controlla = w->findChild<QPushButton*>("btnControlla");
-    auto* chiudi = w->findChild<QPushButton*>("btnChiudi");
+    auto* controlla = child<QPushButton>(w, "btnControlla");
+    auto* chiudi = child<QPushButton>(w, "btnChiudi");
     QVERIFY(controlla && chiudi);
     QCOMPARE(controlla->text(), QStringLiteral("Controlla"));
     QCOMPARE(chiudi->text(), QStringLiteral("Chiudi"));
@@ -193,9 +195,9 @@ void TstCheckers::taxCodeVerdicts() {
     QFETCH(QString, message);
     QFETCH(bool, closes);
     auto w = shown<TfrmCodFisc>();
-    auto* field = w->findChild<QLineEdit*>("txtCodFisc");
+    auto* field = child<QLineEdit>(w, "txtCodFisc");
     QTest::keyClicks(field, typed);
-    QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "btnControlla"), Qt::LeftButton);
     QCOMPARE(m_prompter.count(), 1);
     QCOMPARE(QString::fromLatin1(kindName(m_prompter.last().kind)), kind);
     QCOMPARE(m_prompter.last().text, message);
@@ -247,7 +249,7 @@ void TstCheckers::taxCodeKeyRelease() {
     QFETCH(QString, script);
     QFETCH(QString, shown);
     auto w = this->shown<TfrmCodFisc>();
-    auto* field = w->findChild<QLineEdit*>("txtCodFisc");
+    auto* field = child<QLineEdit>(w, "txtCodFisc");
     field->insert(pasted);
     QCOMPARE(field->text(), pasted);
     for (QChar c : script) {
@@ -315,13 +317,14 @@ void TstCheckers::handedTextVerdicts() {
     QWidget owner;
     QString shownAtFirst, shownAfter;
     bool openAfter = false;
-    whenModal([&](QWidget* w) {
-        auto* field = w->findChild<QLineEdit*>(cls == QLatin1String("TfrmCodFisc") ? "txtCodFisc" : "txtPartitaIva");
+    ModalDriver driver;
+    driver.onNext([&](QWidget* w) {
+        auto* field = child<QLineEdit>(w, cls == QLatin1String("TfrmCodFisc") ? "txtCodFisc" : "txtPartitaIva");
         shownAtFirst = field->text();
-        QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w, "btnControlla"), Qt::LeftButton);
         openAfter = w->isVisible();
         shownAfter = field->text();
-        if (openAfter) QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+        if (openAfter) QTest::mouseClick(child<QPushButton>(w, "btnChiudi"), Qt::LeftButton);
     });
     if (cls == QLatin1String("TfrmCodFisc"))
         TfrmCodFisc::open(m_ctx, &owner, handed);
@@ -366,10 +369,10 @@ void TstCheckers::vatVerdicts() {
     QFETCH(QString, message);
     QFETCH(bool, closes);
     auto w = shown<TfrmPartitaIva>();
-    auto* field = w->findChild<QLineEdit*>("txtPartitaIva");
+    auto* field = child<QLineEdit>(w, "txtPartitaIva");
     QTest::keyClicks(field, typed);
     QCOMPARE(field->text(), typed);
-    QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "btnControlla"), Qt::LeftButton);
     QCOMPARE(m_prompter.count(), 1);
     QCOMPARE(QString::fromLatin1(kindName(m_prompter.last().kind)), kind);
     QCOMPARE(m_prompter.last().text, message);
@@ -400,7 +403,7 @@ void TstCheckers::vatKeyFilter() {
     QFETCH(QString, script);
     QFETCH(QString, shown);
     auto w = this->shown<TfrmPartitaIva>();
-    auto* field = w->findChild<QLineEdit*>("txtPartitaIva");
+    auto* field = child<QLineEdit>(w, "txtPartitaIva");
     for (QChar c : script) {
         switch (c.unicode()) {
             case '<':
@@ -446,10 +449,10 @@ void TstCheckers::returnMovesToControllaThenPresses() {
     QFETCH(QString, editName);
     QFETCH(QString, typed);
     auto w = shownByName(cls);
-    auto* field = w->findChild<QLineEdit*>(editName);
+    auto* field = child<QLineEdit>(w, editName);
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
-    auto* controlla = w->findChild<QPushButton*>("btnControlla");
+    auto* controlla = child<QPushButton>(w, "btnControlla");
     QCOMPARE(QApplication::focusWidget(), controlla);
     QCOMPARE(field->text(), typed);
     QCOMPARE(m_prompter.count(), 0);
@@ -464,15 +467,15 @@ void TstCheckers::returnMovesToControllaThenPresses() {
 
 void TstCheckers::chiudiClosesWithoutMessage() {
     auto w = shown<TfrmCodFisc>();
-    QTest::keyClicks(w->findChild<QLineEdit*>("txtCodFisc"), QStringLiteral("AAAAAAAAAAAAAAAI"));
-    QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+    QTest::keyClicks(child<QLineEdit>(w, "txtCodFisc"), QStringLiteral("AAAAAAAAAAAAAAAI"));
+    QTest::mouseClick(child<QPushButton>(w, "btnChiudi"), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QCOMPARE(m_prompter.count(), 0);
 }
 
 void TstCheckers::escapeDoesNotClose() {
     auto w = shown<TfrmCodFisc>();
-    QTest::keyClick(w->findChild<QLineEdit*>("txtCodFisc"), Qt::Key_Escape);
+    QTest::keyClick(child<QLineEdit>(w, "txtCodFisc"), Qt::Key_Escape);
     QVERIFY(w->isVisible());
     // Closing from code still closes; the window system's close request is
     // ignored (the fixed windows' own test).
@@ -489,15 +492,16 @@ void TstCheckers::openShowsHandedTextModally() {
     QString seen;
     bool owned = false;
     QPoint offCentre(-1000, -1000);
-    whenModal([&](QWidget* w) {  // found only while a modal window is up
+    ModalDriver driver;
+    driver.onNext([&](QWidget* w) {  // found only while a modal window is up
         owned = w->parentWidget() == &owner;
         offCentre = w->frameGeometry().center() - w->screen()->availableGeometry().center();
-        auto* field = w->findChild<QLineEdit*>("txtCodFisc");
+        auto* field = child<QLineEdit>(w, "txtCodFisc");
         seen = field->text();
-        QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);  // 15 characters
+        QTest::mouseClick(child<QPushButton>(w, "btnControlla"), Qt::LeftButton);  // 15 characters
         QTest::keyClick(field, Qt::Key_End);
         QTest::keyClicks(field, QStringLiteral("h"));
-        QTest::mouseClick(w->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w, "btnControlla"), Qt::LeftButton);
     });
     TfrmCodFisc::open(m_ctx, &owner, QStringLiteral("RCCMNL83S18D969"));
     QVERIFY(owned);

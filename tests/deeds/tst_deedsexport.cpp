@@ -10,6 +10,7 @@
 #include "deeds/TfrmExpAtti.h"
 #include "otherdocs/TfrmExpAltri.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/ExportFixtures.h"
 #include "support/GridTyping.h"
 #include "support/FakePrompter.h"
@@ -95,8 +96,8 @@ void DeedsExportTest::frame() {
     TfrmExpAltri other(m_ctx);
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
-    const QImage logo = w.findChild<QWidget*>(QStringLiteral("imgLogo"))->grab().toImage();
-    const QImage otherLogo = other.findChild<QWidget*>(QStringLiteral("imgLogo"))->grab().toImage();
+    const QImage logo = child<QWidget>(&w, QStringLiteral("imgLogo"))->grab().toImage();
+    const QImage otherLogo = child<QWidget>(&other, QStringLiteral("imgLogo"))->grab().toImage();
     QCOMPARE(logo.size(), otherLogo.size());
     QVERIFY(logo != otherLogo);
 }
@@ -157,12 +158,12 @@ void DeedsExportTest::gridColumns() {
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
     QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
-    QCOMPARE(w.findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
+    QCOMPARE(child<QTableView>(&w, QStringLiteral("grdRecords"))->columnWidth(column), width);
     QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
     QCOMPARE(grid->cellText(0, column), firstRow);
     // Typed into the grid on screen: a column not marked read-only takes the
     // text, a read-only one keeps its own.
-    auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* view = child<QTableView>(&w, QStringLiteral("grdRecords"));
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(grids::typeIntoCell(view, 0, column, QStringLiteral("zq")), !readOnly);
@@ -174,7 +175,7 @@ void DeedsExportTest::exportMatchesGolden() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio atti e scritture in Microsoft Excel"));
-    QTest::mouseClick(w.findChild<PictureButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+    QTest::mouseClick(child<PictureButton>(&w, QStringLiteral("cmdEsporta")), Qt::LeftButton);
     QCOMPARE(m_prompter.opened, QStringList{m_ctx.path(QStringLiteral("Atti.xls"))});
     const QByteArray golden = fixtures::readFile(QFINDTESTDATA("Atti_golden.xls"));
     QVERIFY(!golden.isEmpty());

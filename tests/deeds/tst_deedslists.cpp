@@ -12,6 +12,7 @@
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "platform/Fonts.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/WindowGuard.h"
@@ -59,22 +60,22 @@ void DeedsListsTest::searchWindowValues() {
     QCOMPARE(child<QLabel>(&w, "lblCampo06")->text(), QStringLiteral("Codice fiscale primo firmatario:"));
     // Two columns, the odd criteria on the left and the even on the right,
     // row by row.
-    const QRect first = w.findChild<QLineEdit*>(edits[0])->geometry();
-    const QRect second = w.findChild<QLineEdit*>(edits[1])->geometry();
+    const QRect first = child<QLineEdit>(&w, edits[0])->geometry();
+    const QRect second = child<QLineEdit>(&w, edits[1])->geometry();
     QVERIFY(second.left() > first.right());
     QCOMPARE(second.top(), first.top());
     for (int i = 0; i < edits.size(); ++i) {
-        const QRect e = w.findChild<QLineEdit*>(edits[i])->geometry();
+        const QRect e = child<QLineEdit>(&w, edits[i])->geometry();
         QCOMPARE(e.left(), i % 2 ? second.left() : first.left());
-        if (i >= 2) QVERIFY2(e.top() > w.findChild<QLineEdit*>(edits[i - 2])->geometry().bottom(), qPrintable(edits[i]));
-        if (i % 2) QCOMPARE(e.top(), w.findChild<QLineEdit*>(edits[i - 1])->geometry().top());
+        if (i >= 2) QVERIFY2(e.top() > child<QLineEdit>(&w, edits[i - 2])->geometry().bottom(), qPrintable(edits[i]));
+        if (i % 2) QCOMPARE(e.top(), child<QLineEdit>(&w, edits[i - 1])->geometry().top());
     }
     showAndActivate(&w);
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, "txtAtto"));
     // Return runs through the criteria in their order, from the last back to the first.
     for (int i = 0; i < edits.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>(edits[(i + 1) % edits.size()]));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&w, edits[(i + 1) % edits.size()]));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "deeds/TfrmDaRegistrare.h"
 #include "deeds/TfrmTrovaAtti.h"
 #include "platform/Fonts.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/PdfReportPrinter.h"
 #include "shell/dialogs/ShellDialogs.h"
@@ -56,7 +57,7 @@ struct Fixture {
 };
 
 QStringList listLines(QWidget* w) {
-    auto* list = w->findChild<QListView*>(QStringLiteral("lstRecords"));
+    auto* list = child<QListView>(w, QStringLiteral("lstRecords"));
     QStringList out;
     for (int i = 0; i < list->model()->rowCount(); ++i) out << list->model()->index(i, 0).data().toString();
     return out;
@@ -105,10 +106,10 @@ void ListPrintTest::printedList() {
     TfrmTrovaAtti w(f.ctx);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("btnCerca")), Qt::LeftButton);
     const QStringList lines = listLines(&w);
     QCOMPARE(lines.size(), records);
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(f.printer.prints(), 1);
     QCOMPARE(f.prompter.count(), 0);
 
@@ -138,7 +139,7 @@ void ListPrintTest::emptyListPrintsTitleAndFooter() {
     TfrmDaRegistrare w(f.ctx);
     QVERIFY(listLines(&w).isEmpty());
     w.show();
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(f.printer.prints(), 1);
     QCOMPARE(f.printer.lastPageCount(), 1);
     const QStringList words = flat(pdfText(f.printer.path())).split(QLatin1Char(' '));
@@ -168,7 +169,7 @@ void ListPrintTest::lineGeometry() {
     TfrmDaRegistrare w(f.ctx);
     QCOMPARE(listLines(&w).size(), records);
     w.show();
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("btnStampa")), Qt::LeftButton);
     QCOMPARE(f.printer.lastPageCount(), 1);
     QList<QSizeF> pages;
     const QList<PdfWord> words = pdfWords(f.printer.path(), &pages);

@@ -8,6 +8,7 @@
 #include "MailRig.h"
 #include "deeds/TfrmPartitaIva.h"
 #include "mail/TfrmNumerazione.h"
+#include "support/Child.h"
 #include "support/EnterKeys.h"
 #include "support/WindowGuard.h"
 
@@ -41,13 +42,13 @@ void DigitKeysTest::keys() {
         numbering = std::make_unique<TfrmNumerazione>(rig.ctx, rig.record.get());
         numbering->setCallerTag("protocollo");
         numbering->show();
-        edit = numbering->findChild<QLineEdit*>("txtInizio");
-        button = numbering->findChild<QWidget*>("btnApplica");
+        edit = child<QLineEdit>(numbering, "txtInizio");
+        button = child<QWidget>(numbering, "btnApplica");
     } else {
         vat = std::make_unique<TfrmPartitaIva>(rig.ctx, rig.record.get());
         vat->show();
-        edit = vat->findChild<QLineEdit*>("txtPartitaIva");
-        button = vat->findChild<QWidget*>("btnControlla");
+        edit = child<QLineEdit>(vat, "txtPartitaIva");
+        button = child<QWidget>(vat, "btnControlla");
     }
     QVERIFY(QTest::qWaitForWindowExposed(edit->window()));
     edit->setFocus();

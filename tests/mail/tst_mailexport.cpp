@@ -14,6 +14,7 @@
 #include "mail/TfrmExpProtocollo.h"
 #include "mail/TfrmRiepProtocollo.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
@@ -81,7 +82,7 @@ private:
     QString exportFile() const { return m_ctx.path(QStringLiteral("Protocollo.xls")); }
     std::unique_ptr<TfrmExpProtocollo> showWindow();
     void click(QWidget* window, const char* name) {
-        auto* b = window->findChild<PictureButton*>(QLatin1String(name));
+        auto* b = child<PictureButton>(window, QLatin1String(name));
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton);
     }
@@ -99,7 +100,7 @@ void MailExportTest::initTestCase() {
     m_ctx.dialogs = &shellDialogs();
     m_form.reset(fixtures::recordForm(mailRegister()));
     m_ctx.windows.add(QStringLiteral("frmProtocollo"), m_form.get());
-    m_lblFile = m_form->findChild<QLabel*>(QStringLiteral("lblFile"));
+    m_lblFile = child<QLabel>(m_form, QStringLiteral("lblFile"));
     QVERIFY(!golden().isEmpty());
 }
 
@@ -173,12 +174,12 @@ void MailExportTest::gridColumns() {
     QCOMPARE(grid->columnCount(), 19);
     QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
     QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
-    QCOMPARE(w->findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
+    QCOMPARE(child<QTableView>(w, QStringLiteral("grdRecords"))->columnWidth(column), width);
     QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
     QCOMPARE(grid->cellText(0, column), firstRow);
 
     // A cell of a column not marked read-only takes what the user types.
-    auto* view = w->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* view = child<QTableView>(w, QStringLiteral("grdRecords"));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     const bool typed = grids::typeIntoCell(view, 0, column, QStringLiteral("Zq 9"));
@@ -292,8 +293,8 @@ void MailExportTest::summaryExportReplacesFullExport() {
     TfrmRiepProtocollo summary(m_ctx);
     summary.show();
     QVERIFY(QTest::qWaitForWindowExposed(&summary));
-    auto* start = summary.findChild<QLineEdit*>(QStringLiteral("txtDataInizio"));
-    auto* end = summary.findChild<QLineEdit*>(QStringLiteral("txtDataFine"));
+    auto* start = child<QLineEdit>(&summary, QStringLiteral("txtDataInizio"));
+    auto* end = child<QLineEdit>(&summary, QStringLiteral("txtDataFine"));
     QTest::keyClicks(start, QStringLiteral("06/03/2024"));
     end->selectAll();
     QTest::keyClicks(end, QStringLiteral("06/03/2024"));
@@ -317,7 +318,7 @@ void MailExportTest::typedCellReachesFileNotArchive() {
     QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    auto* view = w->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* view = child<QTableView>(w, QStringLiteral("grdRecords"));
     QVERIFY(view);
     RecordGridModel* grid = w->grid();
     const int oggetto = 8, dataReg = 3;
@@ -374,10 +375,10 @@ void MailExportTest::hints() {
     QFETCH(QString, hint);
     auto w = showWindow();
     QVERIFY(w);
-    auto* panInfo = w->findChild<QLabel*>(QStringLiteral("panInfo"));
+    auto* panInfo = child<QLabel>(w, QStringLiteral("panInfo"));
     QCOMPARE(panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    QTest::mouseMove(w->findChild<QWidget*>(QStringLiteral("cmdEsci")));
-    QWidget* target = w->findChild<QWidget*>(component);
+    QTest::mouseMove(child<QWidget>(w, QStringLiteral("cmdEsci")));
+    QWidget* target = child<QWidget>(w, component);
     QVERIFY(target);
     if (auto* view = qobject_cast<QTableView*>(target))
         QTest::mouseMove(view->viewport(), QPoint(20, 20));

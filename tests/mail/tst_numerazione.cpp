@@ -9,6 +9,7 @@
 #include "MailRig.h"
 #include "mail/TfrmNumerazione.h"
 #include "mail/core/Rounder.h"
+#include "support/Child.h"
 #include "support/Pixels.h"
 #include "support/WindowGuard.h"
 
@@ -37,9 +38,9 @@ struct Dialog {
         w->setCallerTag(tag);
         w->show();
     }
-    QLineEdit* start() const { return w->findChild<QLineEdit*>("txtInizio"); }
-    QCheckBox* box() const { return w->findChild<QCheckBox*>("chkTipo"); }
-    void click(const char* name) { QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton); }
+    QLineEdit* start() const { return child<QLineEdit>(w, "txtInizio"); }
+    QCheckBox* box() const { return child<QCheckBox>(w, "chkTipo"); }
+    void click(const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
 };
 }  // namespace
 
@@ -57,7 +58,7 @@ void NumerazioneTest::design() {
     QLabel* above = nullptr;
     for (int i = 0; i < lines.size(); ++i) {
         const QString name = QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        auto* label = d.w->findChild<QLabel*>(name);
+        auto* label = child<QLabel>(d.w, name);
         QVERIFY2(label, qPrintable(name));
         QCOMPARE(label->text(), lines[i]);
         if (above) {  // the lines read down the window, one under the other
@@ -66,16 +67,16 @@ void NumerazioneTest::design() {
         }
         above = label;
     }
-    auto* group = d.w->findChild<QGroupBox*>("grpNumerazione");
+    auto* group = child<QGroupBox>(d.w, "grpNumerazione");
     QCOMPARE(group->title(), QStringLiteral(" Inizia numerazione da: "));
     QVERIFY(group->isAncestorOf(d.start()));  // the start number stands in its box, below the title
     QVERIFY(d.start()->y() >= group->fontMetrics().height());
     QVERIFY(group->rect().contains(d.start()->geometry()));
     QVERIFY(group->y() > above->y());
-    QVERIFY(d.w->findChild<QLabel*>("lblMemory")->isHidden());
+    QVERIFY(child<QLabel>(d.w, "lblMemory")->isHidden());
     QCOMPARE(d.box()->text(), QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
-    QCOMPARE(d.w->findChild<QPushButton*>("btnAnnulla")->text(), QStringLiteral("Annulla"));
-    QCOMPARE(d.w->findChild<QPushButton*>("btnApplica")->text(), QStringLiteral("Applica e chiudi"));
+    QCOMPARE(child<QPushButton>(d.w, "btnAnnulla")->text(), QStringLiteral("Annulla"));
+    QCOMPARE(child<QPushButton>(d.w, "btnApplica")->text(), QStringLiteral("Applica e chiudi"));
     QCOMPARE(d.start()->maxLength(), 5);
 }
 
@@ -95,7 +96,7 @@ void NumerazioneTest::look() {
     QCOMPARE(d.start()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     const QRgb firebrick = qRgb(0xB2, 0x22, 0x22);
     for (int i = 1; i <= 6; ++i) {
-        auto* label = d.w->findChild<QLabel*>(QStringLiteral("lblRigo%1").arg(i, 2, 10, QLatin1Char('0')));
+        auto* label = child<QLabel>(d.w, QStringLiteral("lblRigo%1").arg(i, 2, 10, QLatin1Char('0')));
         QVERIFY(label);
         const int painted = pixelsOf(label, firebrick);
         if (i >= 4)
@@ -167,11 +168,11 @@ void NumerazioneTest::normalisedOnLeaving() {
     dlg.w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dlg.w.get()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.start()));
-    QVERIFY(dlg.w->findChild<QWidget*>("effInizio")->isVisible());
+    QVERIFY(child<QWidget>(dlg.w, "effInizio")->isVisible());
     dlg.start()->setText(pasted);
     QTest::keyClick(dlg.start(), Qt::Key_Return);  // the field takes no Tab: Return leaves it
     QVERIFY(!dlg.start()->hasFocus());
-    QVERIFY(!dlg.w->findChild<QWidget*>("effInizio")->isVisible());
+    QVERIFY(!child<QWidget>(dlg.w, "effInizio")->isVisible());
     QCOMPARE(dlg.start()->text(), expected);
 }
 
@@ -291,7 +292,7 @@ void NumerazioneTest::returnFocusesApplicaWithoutPressing() {
     Dialog dlg(rig, "protocollo");
     dlg.start()->setText("8");
     QTest::keyClick(dlg.start(), Qt::Key_Return);
-    QCOMPARE(dlg.w->focusWidget(), dlg.w->findChild<QWidget*>("btnApplica"));
+    QCOMPARE(dlg.w->focusWidget(), child<QWidget>(dlg.w, "btnApplica"));
     QVERIFY(dlg.w->isVisible());
     QTest::keyClick(dlg.w.get(), Qt::Key_Escape);  // only the window's own buttons close it
     QVERIFY(dlg.w->isVisible());

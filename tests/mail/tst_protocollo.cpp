@@ -10,6 +10,7 @@
 #include "MailRig.h"
 #include "common/ui/FocusLook.h"
 #include "mail/TfrmNumerazione.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/ModalDriver.h"
 #include "support/WindowGuard.h"
@@ -275,13 +276,13 @@ void ProtocolloTest::settingsFileAfterExampleSequence() {
     driver.onNext([&](QDialog* shown) {
         auto* dialog = qobject_cast<TfrmNumerazione*>(shown);
         QVERIFY2(dialog, qPrintable(support::describeWindow(shown)));
-        QCOMPARE(dialog->findChild<QLabel*>("lblMemory")->text(), QStringLiteral("protocollo"));
-        auto* start = dialog->findChild<QLineEdit*>("txtInizio");
+        QCOMPARE(child<QLabel>(dialog, "lblMemory")->text(), QStringLiteral("protocollo"));
+        auto* start = child<QLineEdit>(dialog, "txtInizio");
         QCOMPARE(start->text(), QStringLiteral("1"));
         start->selectAll();
         QTest::keyClicks(start, "5");
-        QTest::mouseClick(dialog->findChild<QCheckBox*>("chkTipo"), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QWidget*>("btnApplica"), Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>(dialog, "chkTipo"), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(dialog, "btnApplica"), Qt::LeftButton);
         applied = !dialog->isVisible();
     });
     rig.click("cmdNumerazione");

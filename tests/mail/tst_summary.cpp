@@ -13,6 +13,7 @@
 #include "common/ui/PictureButton.h"
 #include "mail/TfrmRiepProtocollo.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/ExportFixtures.h"
 #include "support/FakePrompter.h"
 #include "support/GridTyping.h"
@@ -55,9 +56,9 @@ private:
         QTest::keyClicks(edit, text);
     }
     void click(const char* name) {
-        QTest::mouseClick(m_window->findChild<PictureButton*>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(m_window, QLatin1String(name)), Qt::LeftButton);
     }
-    QLineEdit* edit(const char* name) { return m_window->findChild<QLineEdit*>(QLatin1String(name)); }
+    QLineEdit* edit(const char* name) { return child<QLineEdit>(m_window, QLatin1String(name)); }
     QStringList listed() const {
         QStringList out;
         for (int r = 0; r < m_window->grid()->rowCount(); ++r)
@@ -84,7 +85,7 @@ void SummaryTest::initTestCase() {
 void SummaryTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_ctx.programFolder = m_dir->path();
-    m_form->findChild<QLabel*>(QStringLiteral("lblFile"))->setText(archive());
+    child<QLabel>(m_form, QStringLiteral("lblFile"))->setText(archive());
     fixtures::appendRecords(archive(), mailRegister(),
                             {mail("1/2024", "05/03/2024"), mail("2/2024", "06/03/2024"), mail("3/2024", "31/02/2024"),
                              mail("4/2024", "06/03/2024"), mail("5/2024", "07/03/2024"), mail("6/2024", "6/3/2024")});
@@ -108,13 +109,13 @@ void SummaryTest::opening() {
     QCOMPARE(edit("txtDataFine")->maxLength(), 10);
     QTRY_VERIFY(edit("txtDataInizio")->hasFocus());
     QCOMPARE(m_window->grid()->rowCount(), 10);
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->text(),
+    QCOMPARE(child<QLabel>(m_window, QStringLiteral("panInfo"))->text(),
              QStringLiteral("Riepilogo documenti protocollati in un intervallo di tempo."));
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("panInfo"))->pos(), QPoint(14, 555));
-    QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("shpInfo"))->geometry(), QRect(8, 546, 908, 32));
+    QCOMPARE(child<QLabel>(m_window, QStringLiteral("panInfo"))->pos(), QPoint(14, 555));
+    QCOMPARE(child<QWidget>(m_window, QStringLiteral("shpInfo"))->geometry(), QRect(8, 546, 908, 32));
 
     // The grid's rows are 21 high, every other one on another background.
-    auto* view = m_window->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* view = child<QTableView>(m_window, QStringLiteral("grdRecords"));
     QCOMPARE(view->rowHeight(0), 21);
     QCOMPARE(view->rowHeight(9), 21);
     const QImage rows = view->viewport()->grab().toImage();
@@ -124,7 +125,7 @@ void SummaryTest::opening() {
 
     // The four pictures are clicked under a pointing hand; cmdEsci closes.
     for (const char* name : {"cmdTrova", "cmdEsporta", "cmdGuida", "cmdEsci"}) {
-        auto* picture = m_window->findChild<PictureButton*>(QLatin1String(name));
+        auto* picture = child<PictureButton>(m_window, QLatin1String(name));
         QVERIFY2(picture && picture->isVisible(), name);
         QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -137,15 +138,15 @@ void SummaryTest::opening() {
 // 120 wide, accepting ten characters.
 void SummaryTest::intervalBand() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QWidget* band = m_window->findChild<QWidget*>(QStringLiteral("sfoSez01"));
+    QWidget* band = child<QWidget>(m_window, QStringLiteral("sfoSez01"));
     QVERIFY(band);
     QCOMPARE(band->size(), QSize(544, 48));
     const QImage image = band->grab().toImage();
     for (const QPoint& at : {QPoint(0, 0), QPoint(3, 3), QPoint(543, 47), QPoint(540, 2)})
         QCOMPARE(QColor(image.pixel(at)), QColor(0xA1, 0xBA, 0xEA));
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblCampo001"))->text(),
+    QCOMPARE(child<QLabel>(m_window, QStringLiteral("lblCampo001"))->text(),
              QStringLiteral("Protocollati dalla data:"));
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("alla data:"));
+    QCOMPARE(child<QLabel>(m_window, QStringLiteral("Label1"))->text(), QStringLiteral("alla data:"));
     for (const char* name : {"txtDataInizio", "txtDataFine"}) {
         QLineEdit* e = edit(name);
         QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -198,7 +199,7 @@ void SummaryTest::gridColumns() {
     QFETCH(int, width);
     QFETCH(bool, readOnly);
     RecordGridModel* grid = m_window->grid();
-    auto* view = m_window->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* view = child<QTableView>(m_window, QStringLiteral("grdRecords"));
     QVERIFY(view);
     QCOMPARE(grid->columnCount(), 19);
     QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
@@ -307,7 +308,7 @@ void SummaryTest::checks() {
     QFETCH(QString, focus);
     type(edit("txtDataInizio"), start);
     type(edit("txtDataFine"), end);
-    auto* grid = m_window->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* grid = child<QTableView>(m_window, QStringLiteral("grdRecords"));
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
     click("cmdTrova");
@@ -320,7 +321,7 @@ void SummaryTest::checks() {
         QCOMPARE(m_prompter.last().text, text);
         QCOMPARE(m_window->grid()->rowCount(), 10);  // unchanged
     }
-    QTRY_VERIFY(m_window->findChild<QWidget*>(focus)->hasFocus());
+    QTRY_VERIFY(child<QWidget>(m_window, focus)->hasFocus());
 }
 
 void SummaryTest::listing_data() {
@@ -359,7 +360,7 @@ void SummaryTest::emptyArchiveLeavesGrid() {
     type(edit("txtDataFine"), QStringLiteral("06/03/2024"));
     click("cmdTrova");
     QCOMPARE(m_window->grid()->rowCount(), 3);
-    m_form->findChild<QLabel*>(QStringLiteral("lblFile"))->setText(m_ctx.path(QStringLiteral("2030.prt")));
+    child<QLabel>(m_form, QStringLiteral("lblFile"))->setText(m_ctx.path(QStringLiteral("2030.prt")));
     type(edit("txtDataInizio"), QStringLiteral("01/01/2030"));
     type(edit("txtDataFine"), QStringLiteral("31/12/2030"));
     click("cmdTrova");

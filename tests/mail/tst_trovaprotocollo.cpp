@@ -11,6 +11,7 @@
 #include "common/ui/AppContext.h"
 #include "mail/TfrmTrovaProtocollo.h"
 #include "platform/Fonts.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
@@ -71,14 +72,14 @@ void TrovaProtocolloTest::frame() {
                                   "Riferimenti:",
                                   "Note:"};
     for (int i = 0; i < 10; ++i) {
-        auto* e = w.findChild<QLineEdit*>(edits[i]);
+        auto* e = child<QLineEdit>(&w, edits[i]);
         QVERIFY2(e, qPrintable(edits[i]));
-        QVERIFY(w.findChild<QWidget*>("eff" + edits[i].mid(3))->isHidden());
-        auto* caption = w.findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        QVERIFY(child<QWidget>(&w, "eff" + edits[i].mid(3))->isHidden());
+        auto* caption = child<QLabel>(&w, QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         QCOMPARE(caption->text(), captions[i]);
         // Odd criteria on the left, even on the right, row by row.
         if (i % 2 == 1) {
-            auto* left = w.findChild<QLineEdit*>(edits[i - 1]);
+            auto* left = child<QLineEdit>(&w, edits[i - 1]);
             QVERIFY(e->x() > left->x());
             QCOMPARE(e->y(), left->y());
         }
@@ -114,8 +115,8 @@ void TrovaProtocolloTest::focusAndEnterCycle() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         const QString now = edits[i % 10];
         QCOMPARE(QApplication::focusWidget()->objectName(), now);
-        QVERIFY(w.findChild<QWidget*>("eff" + now.mid(3))->isVisible());
-        QVERIFY(w.findChild<QWidget*>("eff" + edits[i - 1].mid(3))->isHidden());
+        QVERIFY(child<QWidget>(&w, "eff" + now.mid(3))->isVisible());
+        QVERIFY(child<QWidget>(&w, "eff" + edits[i - 1].mid(3))->isHidden());
     }
     QVERIFY(w.isVisible());  // Return presses nothing
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -187,8 +188,8 @@ void TrovaProtocolloTest::search() {
     TfrmTrovaProtocollo w(f.ctx);
     w.setTag(QStringLiteral("protocollo"));
     showAndActivate(&w);
-    if (!edit1.isEmpty()) QTest::keyClicks(w.findChild<QLineEdit*>(edit1), text1);
-    if (!edit2.isEmpty()) QTest::keyClicks(w.findChild<QLineEdit*>(edit2), text2);
+    if (!edit1.isEmpty()) QTest::keyClicks(child<QLineEdit>(&w, edit1), text1);
+    if (!edit2.isEmpty()) QTest::keyClicks(child<QLineEdit>(&w, edit2), text2);
     clickCerca(&w);
 
     QCOMPARE(f.prompter.count(), 0);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "otherdocs/AltriWindowFixture.h"
+#include "support/Child.h"
 #include "support/EnterKeys.h"
 #include "support/ModalDriver.h"
 #include "support/WindowGuard.h"
@@ -77,7 +78,7 @@ void TestAltriInput::enterChain() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(EnterKey, enter);
     AltriWindowFixture f;
-    QWidget* source = f.window->findChild<QLineEdit*>(from);
+    QWidget* source = child<QLineEdit>(f.window, from);
     source->setFocus();
     QCOMPARE(QApplication::focusWidget(), source);
     const QString before = f.edit("txtDocumento")->text();
@@ -109,8 +110,8 @@ void TestAltriInput::returnInDateFieldOpensPicker() {
     QFETCH(QString, tag);
     QFETCH(EnterKey, enter);
     AltriWindowFixture f;
-    QLineEdit* previous = f.window->findChild<QLineEdit*>(before);
-    QLineEdit* date = f.window->findChild<QLineEdit*>(field);
+    QLineEdit* previous = child<QLineEdit>(f.window, before);
+    QLineEdit* date = child<QLineEdit>(f.window, field);
     date->setText(QStringLiteral("01/01/2020"));
     previous->setFocus();
     pressEnter(previous, enter);
@@ -214,14 +215,14 @@ void TestAltriInput::styleBackgroundLook() {
     AltriWindowFixture f;
     QWidget* previous = nullptr;
     for (const QString& name : kLookEdits) {
-        QWidget* e = f.window->findChild<QLineEdit*>(name);
+        QWidget* e = child<QLineEdit>(f.window, name);
         e->setFocus();
         QCOMPARE(fillOf(e), kYellow);
         if (previous) QCOMPARE(fillOf(previous), kAliceBlue);
         previous = e;
     }
     f.get("chkDaCompletare")->setFocus();
-    for (const QString& name : kLookEdits) QCOMPARE(fillOf(f.window->findChild<QLineEdit*>(name)), kAliceBlue);
+    for (const QString& name : kLookEdits) QCOMPARE(fillOf(child<QLineEdit>(f.window, name)), kAliceBlue);
 }
 
 void TestAltriInput::clickingIntoDateFieldColoursIt() {

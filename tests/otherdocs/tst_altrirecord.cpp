@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "otherdocs/AltriWindowFixture.h"
+#include "support/Child.h"
 #include "support/ExpectedTexts.h"
 #include "support/ModalDriver.h"
 #include "support/WindowGuard.h"
@@ -83,14 +84,13 @@ void TestAltriRecord::windowCaptionFieldsAndCaptions() {
     const QVector<int> capacities = {120, 30, 50, 120, 10,  50, 120, 10, 250, 50,  50,
                                      120, 50, 30, 250, 250, 50, 50,  50, 250, 250, 250};
     for (int i = 0; i < captions.size(); ++i) {
-        QLineEdit* e = f.window->findChild<QLineEdit*>(QStringLiteral("txt") + captions.at(i).first);
+        QLineEdit* e = child<QLineEdit>(f.window, QStringLiteral("txt") + captions.at(i).first);
         QVERIFY2(e, qPrintable(captions.at(i).first));
         if (e->objectName() == QLatin1String("txtCopia"))  // filled by the file picker; kept whole on screen
             QVERIFY(e->maxLength() >= 4096);
         else
             QCOMPARE(e->maxLength(), capacities.at(i));
-        QCOMPARE(f.window->findChild<QLabel*>(QStringLiteral("tit") + captions.at(i).first)->text(),
-                 captions.at(i).second);
+        QCOMPARE(child<QLabel>(f.window, QStringLiteral("tit") + captions.at(i).first)->text(), captions.at(i).second);
     }
     QVERIFY(f.edit("txtCopia")->isReadOnly());
     QVERIFY(f.edit("txtDataPro")->isReadOnly());

@@ -11,6 +11,7 @@
 #include "common/ui/PictureButton.h"
 #include "otherdocs/TfrmExpAltri.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/ExportFixtures.h"
 #include "support/GridTyping.h"
 #include "support/FakePrompter.h"
@@ -34,7 +35,7 @@ private:
     void exportNow(TfrmExpAltri& w) {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.findChild<PictureButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+        QTest::mouseClick(child<PictureButton>(&w, QStringLiteral("cmdEsporta")), Qt::LeftButton);
     }
     QString inFolder(const char* name) const { return QDir(m_dir->path()).filePath(QLatin1String(name)); }
     QByteArray exported() const { return fixtures::readFile(inFolder("Altri_Documenti.xls")); }
@@ -113,13 +114,13 @@ void OtherDocsExportTest::gridColumns() {
     QCOMPARE(grid->columnCount(), 23);
     QCOMPARE(grid->headerData(column, Qt::Horizontal, RecordGridModel::kNameRole).toString(), name);
     QCOMPARE(grid->headerData(column, Qt::Horizontal).toString(), header);
-    QCOMPARE(w.findChild<QTableView*>(QStringLiteral("grdRecords"))->columnWidth(column), width);
+    QCOMPARE(child<QTableView>(&w, QStringLiteral("grdRecords"))->columnWidth(column), width);
     QCOMPARE(!(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), readOnly);
 
     // Typed into the first row as a user types: a click on the cell, the
     // letters, Return. A column not marked read-only takes the text.
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* view = child<QTableView>(&w, QStringLiteral("grdRecords"));
     const QModelIndex cell = grid->index(0, column);
     const QString before = cell.data().toString();
     QCOMPARE(grids::typeIntoCell(view, 0, column, QStringLiteral("zq")), !readOnly);
@@ -178,7 +179,7 @@ void OtherDocsExportTest::emptyArchive() {
     QCOMPARE(w.grid()->rowCount(), 10);
     // A note typed with blanks around it into the third row, by double click
     // on its cell: the file holds it trimmed, the archive stays empty.
-    auto* view = w.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* view = child<QTableView>(&w, QStringLiteral("grdRecords"));
     const QModelIndex note = w.grid()->index(2, 21);
     view->scrollTo(note);
     const QPoint at = view->visualRect(note).center();
@@ -188,7 +189,7 @@ void OtherDocsExportTest::emptyArchive() {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  battuta  "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(note.data().toString(), QStringLiteral("  battuta  "));
-    QTest::mouseClick(w.findChild<PictureButton*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+    QTest::mouseClick(child<PictureButton>(&w, QStringLiteral("cmdEsporta")), Qt::LeftButton);
     const QByteArray file = exported();
     const QByteArray rows = file.mid(file.indexOf("</tr>") + 5);
     QByteArray emptyRow = "<tr>";

@@ -12,6 +12,7 @@
 #include "otherdocs/TfrmDaCompletare.h"
 #include "otherdocs/TfrmTrovaAltri.h"
 #include "platform/Fonts.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ListFixture.h"
 #include "support/WindowGuard.h"
@@ -59,14 +60,14 @@ void OtherDocsListsTest::searchWindowLayout() {
     const QStringList left = {"txtDocumento", "txtProduttore", "txtDestinatario", "txtTipo", "txtRiferimenti"};
     const QStringList right = {"txtProtocollo", "txtDataPro", "txtOggetto", "txtClassificazione", "txtNote"};
     for (int i = 0; i < 5; ++i) {
-        auto* l = w.findChild<QLineEdit*>(left[i]);
-        auto* r = w.findChild<QLineEdit*>(right[i]);
+        auto* l = child<QLineEdit>(&w, left[i]);
+        auto* r = child<QLineEdit>(&w, right[i]);
         QVERIFY(l && r);
-        QCOMPARE(l->x(), w.findChild<QLineEdit*>(left[0])->x());
-        QCOMPARE(r->x(), w.findChild<QLineEdit*>(right[0])->x());
+        QCOMPARE(l->x(), child<QLineEdit>(&w, left[0])->x());
+        QCOMPARE(r->x(), child<QLineEdit>(&w, right[0])->x());
         QVERIFY(r->x() > l->x());
         QCOMPARE(l->y(), r->y());
-        if (i > 0) QVERIFY(l->y() > w.findChild<QLineEdit*>(left[i - 1])->y());
+        if (i > 0) QVERIFY(l->y() > child<QLineEdit>(&w, left[i - 1])->y());
     }
     QCOMPARE(child<QLabel>(&w, "lblCampo02")->text(), QStringLiteral("Protocollo n."));
     showAndActivate(&w);
@@ -100,7 +101,7 @@ void OtherDocsListsTest::search() {
     f.append({{"Documento", "Circolare ferie"}, {"DataPro", "01/07/2014"}, {"Tipo", "Circolare"}});
     TfrmTrovaAltri w(f.ctx);
     showAndActivate(&w);
-    type(w.findChild<QLineEdit*>(edit), criterion);
+    type(child<QLineEdit>(&w, edit), criterion);
     QTest::mouseClick(child<QPushButton>(&w, "btnCerca"), Qt::LeftButton);
     QStringList listed;
     for (const QString& line : rows(child<QListView>(&w, "lstRecords"))) listed << line.left(40).trimmed();

@@ -7,6 +7,7 @@
 #include <QtWidgets>
 
 #include "platform/QtPrompter.h"
+#include "support/Child.h"
 #include "support/ModalDriver.h"
 #include "support/WindowGuard.h"
 
@@ -256,11 +257,12 @@ void QtPrompterTest::filePickerListsEveryFile() {
         QVERIFY(picker);
         titleSeen = picker->windowTitle();
         parentSeen = picker->parentWidget();
-        auto* types = picker->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* types = child<QComboBox>(picker, QStringLiteral("fileTypeCombo"));
         QVERIFY2(types, "Qt's file dialog has no file type combo box \"fileTypeCombo\"");
         for (int i = 0; i < types->count(); ++i) filtersSeen << types->itemText(i);
         // The folder is read in the background: wait until it is all listed.
         // Compared below: a folder never fully listed shows as the missing names.
+        const support::QuietModal quiet(QStringLiteral("the folder to be listed"), 20000);
         (void)QTest::qWaitFor([&] { return listed(picker) == every; }, 20000);
         listedSeen = listed(picker);
         picker->reject();
@@ -282,7 +284,7 @@ void QtPrompterTest::filePickerChoosesAFile() {
         QtPrompter prompter;
         ModalDriver driver;
         driver.onNext([&](QDialog* d) {
-            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* edit = child<QLineEdit>(d, QStringLiteral("fileNameEdit"));
             QVERIFY2(edit, "Qt's file dialog has no file name field \"fileNameEdit\"");
             edit->setFocus();
             QTest::keyClicks(edit, QLatin1String(name));
@@ -304,7 +306,7 @@ void QtPrompterTest::filePickerCancelled() {
         QtPrompter prompter;
         ModalDriver driver;
         driver.onNext([&](QDialog* d) {
-            auto* buttons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            auto* buttons = child<QDialogButtonBox>(d, QStringLiteral("buttonBox"));
             QVERIFY2(buttons && buttons->button(QDialogButtonBox::Cancel),
                      "Qt's file dialog has no button box \"buttonBox\" with Cancel");
             if (byEscape)

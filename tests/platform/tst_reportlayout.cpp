@@ -18,6 +18,7 @@
 #include "platform/QtReportPrinter.h"
 #include "platform/Report.h"
 #include "platform/ReportRenderer.h"
+#include "support/Child.h"
 #include "support/ModalDriver.h"
 #include "support/PdfReportPrinter.h"
 #include "support/WindowGuard.h"
@@ -192,18 +193,18 @@ private slots:
                 printDialog->printer()->setOutputFileName(pdf);
                 return printDialog->reject();
             }
-            auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* printers = child<QComboBox>(printDialog, QStringLiteral("printers"));
             QVERIFY2(printers, "Qt's print dialog has no printer combo box \"printers\"");
             const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
             QVERIFY(toFile >= 0);
             printers->setCurrentIndex(toFile);
-            auto* fileName = printDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* fileName = child<QLineEdit>(printDialog, QStringLiteral("filename"));
             QVERIFY2(fileName, "Qt's print dialog has no file name field \"filename\"");
             fileName->setText(pdf);
             if (from > 0) {
-                auto* range = printDialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
-                auto* first = printDialog->findChild<QSpinBox*>(QStringLiteral("from"));
-                auto* last = printDialog->findChild<QSpinBox*>(QStringLiteral("to"));
+                auto* range = child<QRadioButton>(printDialog, QStringLiteral("printRange"));
+                auto* first = child<QSpinBox>(printDialog, QStringLiteral("from"));
+                auto* last = child<QSpinBox>(printDialog, QStringLiteral("to"));
                 QVERIFY2(range && first && last,
                          "Qt's print dialog has no page range \"printRange\", \"from\", \"to\"");
                 range->setChecked(true);

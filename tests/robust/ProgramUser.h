@@ -27,6 +27,7 @@
 #include "shell/PasswordChangeWindow.h"
 #include "shell/dialogs/DatePicker.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 
 namespace {
@@ -80,8 +81,7 @@ struct Twins {
             QResizeEvent resized(window->size(), QSize());
             QCoreApplication::sendEvent(window, &resized);
         }
-        QWidget* c = window->findChild<QWidget*>(component);
-        if (!c) qFatal("missing component %s", qPrintable(component));
+        QWidget* c = child<QWidget>(window, component);
         return c->mapTo(window, inside.x() < 0 ? c->rect().center() : inside);
     }
 };

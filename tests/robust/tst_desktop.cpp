@@ -21,6 +21,7 @@
 #include "mail/TfrmNumerazione.h"
 #include "shell/AboutWindows.h"
 #include "shell/dialogs/Attachments.h"
+#include "support/Child.h"
 #include "support/Pixels.h"
 
 namespace {
@@ -254,7 +255,7 @@ void DesktopTest::windowsStandCentred() {
                             x.waitGone(fileDialog, QStringLiteral("file dialog")));
     // The inside of the path's edit, clear of its frame.
     Twins::at(a, x.size(attachments), QStringLiteral("txtFile01"));
-    QWidget* path = a->findChild<QWidget*>(QStringLiteral("txtFile01"));
+    QWidget* path = child<QWidget>(a, QStringLiteral("txtFile01"));
     const QRect inside(path->mapTo(a, QPoint(4, 4)), path->size() - QSize(8, 8));
     // Where the file dialog stood, the display shows what it left until the
     // program has painted its window again: the path's grey may take a moment.

@@ -17,6 +17,7 @@
 #include "shell/dialogs/DatePicker.h"
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ProgramWindows.h"
 #include "support/WindowGuard.h"
@@ -206,7 +207,7 @@ void FixedWindowsTest::minimisedFixedWindowComesBackAsItWas() {
     QVERIFY(QTest::qWaitForWindowActive(w));
     w->move(31, 17);  // dragged away from where it opened
     if (!focused.isEmpty()) {
-        QWidget* target = w->findChild<QWidget*>(focused);
+        QWidget* target = child<QWidget>(w, focused);
         QVERIFY(target);
         target->setFocus(Qt::MouseFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(QStringLiteral("47"));

@@ -12,6 +12,7 @@
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/HelpViewer.h"
 #include "shell/dialogs/LinkText.h"
+#include "support/Child.h"
 #include "support/EndsProgram.h"
 #include "support/FakePrompter.h"
 #include "support/InkWords.h"
@@ -40,7 +41,7 @@ struct Run {
         launcher = std::make_unique<TfrmAvvio>(ctx);
         ctx.windows.add(QStringLiteral("frmAvvio"), launcher.get());
     }
-    PictureButton* picture(const QString& name) { return launcher->findChild<PictureButton*>(name); }
+    PictureButton* picture(const QString& name) { return child<PictureButton>(launcher, name); }
 };
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -145,10 +146,10 @@ void LauncherTest::design() {
     QCOMPARE(r.launcher->size(), QSize(1016, 713));  // its size when not maximised
     QVERIFY(r.launcher->windowState() & Qt::WindowMaximized);
     QVERIFY(!r.launcher->isVisible());
-    auto* pan = r.launcher->findChild<QWidget*>(QStringLiteral("panContainer"));
+    auto* pan = child<QWidget>(r.launcher, QStringLiteral("panContainer"));
     QVERIFY(pan);
     QCOMPARE(pan->size(), QSize(995, 692));
-    auto* shpSfondo = pan->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+    auto* shpSfondo = child<QWidget>(pan, QStringLiteral("shpSfondo"));
     QVERIFY(shpSfondo);
     QCOMPARE(shpSfondo->geometry(), QRect(0, 0, 995, 692));
     // A white rectangle, also along its edge.
@@ -171,14 +172,13 @@ void LauncherTest::design() {
         QVERIFY(pan->rect().contains(b->geometry()));
     }
     for (const char* name : {"imgTitolo", "imgSottotitolo"}) {
-        auto* l = r.launcher->findChild<QLabel*>(QLatin1String(name));
+        auto* l = child<QLabel>(r.launcher, QLatin1String(name));
         QVERIFY2(l && !l->pixmap().isNull(), name);
     }
     // Top row: about icon in the left corner, logotype in the centre, help
     // icon in the right corner, all above the subtitle strip.
     auto at = [&](const char* name) {
-        QWidget* w = pan->findChild<QWidget*>(QLatin1String(name));
-        if (!w) qFatal("component %s missing", name);
+        QWidget* w = child<QWidget>(pan, QLatin1String(name));
         return w->geometry();
     };
     const QRect titolo = at("imgTitolo"), sottotitolo = at("imgSottotitolo");
@@ -313,7 +313,7 @@ void LauncherTest::helpTopic() {
     driver.onNext([&](QDialog* d) {
         caption = d->windowTitle();
         launcherVisible = r.launcher->isVisible();
-        click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+        click(child<QPushButton>(d, QStringLiteral("btnChiudi")));
     });
     click(r.picture(QStringLiteral("imgGuida")));
     QVERIFY(driver.ran() && !driver.leftOpen());
@@ -326,17 +326,17 @@ void LauncherTest::helpViewerLink() {
     Run r;
     TfrmGuida viewer(r.ctx);
     QCOMPARE(viewer.size(), QSize(670, 572));
-    auto* lblTitolo = viewer.findChild<QLabel*>(QStringLiteral("lblTitolo"));
+    auto* lblTitolo = child<QLabel>(&viewer, QStringLiteral("lblTitolo"));
     QCOMPARE(lblTitolo->text(), QStringLiteral("Argomento della guida."));
-    auto* txtGuida = viewer.findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"));
+    auto* txtGuida = child<QPlainTextEdit>(&viewer, QStringLiteral("txtGuida"));
     QVERIFY(txtGuida->isReadOnly());
     QCOMPARE(txtGuida->size(), QSize(625, 350));
     viewer.setTitle(QStringLiteral("Un titolo molto pi\u00f9 lungo di quello di partenza."));
     QVERIFY(lblTitolo->width() >= lblTitolo->sizeHint().width());
-    checkChiudi(viewer.findChild<QPushButton*>(QStringLiteral("btnChiudi")), false);
+    checkChiudi(child<QPushButton>(&viewer, QStringLiteral("btnChiudi")), false);
 
-    auto* lnk = viewer.findChild<LinkText*>(QStringLiteral("lnkWeb"));
-    auto* pdf = viewer.findChild<PictureButton*>(QStringLiteral("imgPDF"));
+    auto* lnk = child<LinkText>(&viewer, QStringLiteral("lnkWeb"));
+    auto* pdf = child<PictureButton>(&viewer, QStringLiteral("imgPDF"));
     QCOMPARE(lnk->text(), QStringLiteral("Visualizza guida in formato PDF"));
     checkLinkLook(lnk);
     checkIconBeforeLink(pdf, lnk);
@@ -386,29 +386,29 @@ void LauncherTest::aboutWindowMailLink() {
         caption = d->windowTitle();
         size = d->size();
         owner = d->parentWidget();
-        auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
-        auto* icon = d->findChild<PictureButton*>(QStringLiteral("imgEmail"));
+        auto* lnk = child<LinkText>(d, QStringLiteral("lnkWeb"));
+        auto* icon = child<PictureButton>(d, QStringLiteral("imgEmail"));
         linkText = lnk->text();
         checkLinkLook(lnk);
         checkIconBeforeLink(icon, lnk);
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
         rightButtonDoesNothing(lnk, icon, r.fake);
-        QCOMPARE(d->findChild<QWidget*>(QStringLiteral("panContainer"))->geometry(), QRect(15, 15, 442, 490));
+        QCOMPARE(child<QWidget>(d, QStringLiteral("panContainer"))->geometry(), QRect(15, 15, 442, 490));
         // The heading stands on the white rectangle, which is white to its edges.
-        QWidget* sfondo = d->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+        QWidget* sfondo = child<QWidget>(d, QStringLiteral("shpSfondo"));
         QVERIFY(sfondo);
-        QVERIFY(sfondo->geometry().contains(d->findChild<QWidget*>(QStringLiteral("imgLogo"))->geometry()));
+        QVERIFY(sfondo->geometry().contains(child<QWidget>(d, QStringLiteral("imgLogo"))->geometry()));
         const QImage white = sfondo->grab().toImage();
         for (const QPoint& at : {QPoint(0, 0), QPoint(white.width() - 1, white.height() - 1), QPoint(1, white.height() / 2)})
             QCOMPARE(white.pixelColor(at), QColor(Qt::white));
-        checkChiudi(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+        checkChiudi(child<QPushButton>(d, QStringLiteral("btnChiudi")));
         QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
         colours << QString::number(lnk->color(), 16);
         QTest::mouseRelease(icon, Qt::LeftButton, {}, icon->rect().center());
         colours << QString::number(lnk->color(), 16);
         click(lnk);
-        QCOMPARE(d->findChild<QWidget*>(QStringLiteral("panContainer"))->size(), QSize(442, 490));
-        click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+        QCOMPARE(child<QWidget>(d, QStringLiteral("panContainer"))->size(), QSize(442, 490));
+        click(child<QPushButton>(d, QStringLiteral("btnChiudi")));
     });
     click(r.picture(QStringLiteral("imgInfo")));
     QVERIFY(driver.ran() && !driver.leftOpen());
@@ -435,14 +435,14 @@ void LauncherTest::creditsWindowWebLink() {
         caption = d->windowTitle();
         owner = d->parentWidget();
         QCOMPARE(d->size(), QSize(661, 467));
-        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap().size(), QSize(625, 380));
-        auto* pan = d->findChild<QWidget*>(QStringLiteral("panContainer"));
+        QCOMPARE(child<QLabel>(d, QStringLiteral("imgLogo"))->pixmap().size(), QSize(625, 380));
+        auto* pan = child<QWidget>(d, QStringLiteral("panContainer"));
         QCOMPARE(pan->size(), QSize(642, 448));
         const QPoint off = pan->geometry().center() - d->rect().center();  // centred, to the pixel
         QVERIFY(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1);
-        checkChiudi(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
-        auto* lnk = d->findChild<LinkText*>(QStringLiteral("lnkWeb"));
-        auto* globe = d->findChild<PictureButton*>(QStringLiteral("imgWeb"));
+        checkChiudi(child<QPushButton>(d, QStringLiteral("btnChiudi")));
+        auto* lnk = child<LinkText>(d, QStringLiteral("lnkWeb"));
+        auto* globe = child<PictureButton>(d, QStringLiteral("imgWeb"));
         linkText = lnk->text();
         checkLinkLook(lnk);
         checkIconBeforeLink(globe, lnk);
@@ -457,7 +457,7 @@ void LauncherTest::creditsWindowWebLink() {
         QCOMPARE(r.fake.opened, QStringList());
         click(globe);
         click(lnk);
-        click(d->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+        click(child<QPushButton>(d, QStringLiteral("btnChiudi")));
     });
     click(r.picture(QStringLiteral("imgCopyright")));
     QVERIFY(driver.ran() && !driver.leftOpen());
@@ -508,7 +508,7 @@ void LauncherTest::picturesCarryTheirWords() {
     if (window == QLatin1String("help viewer")) dialog = std::make_unique<TfrmGuida>(r.ctx);
     if (window == QLatin1String("about")) dialog = std::make_unique<TfrmInfo>(r.ctx);
     if (dialog) holder = dialog.get();
-    QWidget* w = holder->findChild<QWidget*>(picture);
+    QWidget* w = child<QWidget>(holder, picture);
     QVERIFY(w);
     const QImage shown = w->grab().toImage();
     const QList<QRect> glyphs = inkwords::letters(inkwords::glyphs(shown, inkwords::dark), shown.size());

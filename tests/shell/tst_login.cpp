@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "Typing.h"
+#include "support/Typing.h"
 #include "common/Settings.h"
 #include "common/ui/AppContext.h"
 #include "shell/Launcher.h"

@@ -11,6 +11,7 @@
 
 #include "common/RegisterDescription.h"
 #include "support/ArchiveRecords.h"
+#include "support/Child.h"
 #include "support/Pixels.h"
 
 // Archives and a stand-in record window for the export, summary and
@@ -74,7 +75,7 @@ inline double drawnShare(const QImage& image, const QRect& r) {
 // on the white strip at the top the register's logo, the pointing hand and the
 // three pictures, each drawn over a good part of its square.
 inline void checkExportFrame(QWidget* w) {
-    auto* grid = w->findChild<QTableView*>(QStringLiteral("grdRecords"));
+    auto* grid = child<QTableView>(w, QStringLiteral("grdRecords"));
     QVERIFY(grid);
     QCOMPARE(grid->rowHeight(0), 21);
     QCOMPARE(grid->rowViewportPosition(1), 21);
@@ -84,14 +85,14 @@ inline void checkExportFrame(QWidget* w) {
     const QImage rows = grid->viewport()->grab().toImage();
     const int x = grid->columnViewportPosition(0) + 50;
     QVERIFY(rows.pixel(x, 21 + 10) != rows.pixel(x, 42 + 10));
-    auto* panInfo = w->findChild<QLabel*>(QStringLiteral("panInfo"));
+    auto* panInfo = child<QLabel>(w, QStringLiteral("panInfo"));
     QVERIFY(panInfo);
     QCOMPARE(panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    auto* strip = w->findChild<QWidget*>(QStringLiteral("shpSfondo"));
+    auto* strip = child<QWidget>(w, QStringLiteral("shpSfondo"));
     QVERIFY(strip);
     const QImage top = strip->grab().toImage();
     for (const char* name : {"imgLogo", "icoHand", "cmdEsporta", "cmdGuida", "cmdEsci"}) {
-        auto* picture = strip->findChild<QWidget*>(QLatin1String(name));
+        auto* picture = child<QWidget>(strip, QLatin1String(name));
         QVERIFY2(picture, name);
         QVERIFY2(drawnShare(top, picture->geometry()) > 0.1, name);
     }

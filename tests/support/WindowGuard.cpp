@@ -1,5 +1,6 @@
 #include "support/WindowGuard.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -13,6 +14,14 @@ namespace support {
 namespace {
 
 bool g_failedOutsideTests = false;
+
+// The waits inside a modal window that tests have said they make (QuietModal).
+struct QuietWaits {
+    int open = 0;          // QuietModals alive
+    QDeadlineTimer until;  // when the longest of them has had its time
+    QString waitingFor;    // what the latest waits for
+    quint64 changes = 0;   // each begin or end of one
+} g_quiet;
 
 // Watches the modal window from the event loop, which runs whenever a test
 // waits (exec(), QTRY_*, qWait), every tenth of a second.
@@ -58,6 +67,9 @@ private:
                 leftOpen(modal, m_test);
                 modal = QApplication::activeModalWidget();
             }
+            // The short patience after a failure ends with the function that
+            // failed: the next one has the whole patience again.
+            if (test.left(test.indexOf('/')) != m_test.left(m_test.indexOf('/'))) m_closedOne = false;
             m_test = test;
             m_modal = modal;
             m_quiet.restart();
@@ -68,15 +80,29 @@ private:
             m_quiet.restart();
             return;
         }
-        // Once the guard has closed a window the program has failed: the
-        // rest only has to end soon, not wait the whole patience again.
+        // A wait the test said it makes in the window: quiet is expected, and
+        // the patience starts when the wait begins, ends or has had its time.
+        if (g_quiet.changes != m_quietChanges) {
+            m_quietChanges = g_quiet.changes;
+            m_quiet.restart();
+        }
+        if (g_quiet.open > 0 && !g_quiet.until.hasExpired()) {
+            m_quiet.restart();
+            return;
+        }
+        // Once the guard has closed a window in this test function, it has
+        // failed: the rest of it only has to end soon, not wait the whole
+        // patience again.
         const int patience = m_closedOne || QTest::currentTestFailed() ? kPatienceAfterFailureMs : kPatienceMs;
         if (!modal || m_quiet.elapsed() < patience) return;
         const QString name = describeWindow(modal);
+        const QString beyond =
+            g_quiet.open > 0 ? QStringLiteral(" beyond the test's wait for %1").arg(g_quiet.waitingFor) : QString();
         closeWindow(modal);
-        failTest(QStringLiteral("%1 stayed open %2 s with nothing happening (nobody answers it); the guard closed it")
+        failTest(QStringLiteral("%1 stayed open %2 s with nothing happening%3 (nobody answers it); the guard closed it")
                      .arg(name)
-                     .arg(m_quiet.elapsed() / 1000),
+                     .arg(m_quiet.elapsed() / 1000.0, 0, 'f', 1)
+                     .arg(beyond),
                  __FILE__, __LINE__);
         m_closedOne = true;
         m_modal = QApplication::activeModalWidget();
@@ -95,10 +121,24 @@ private:
     QElapsedTimer m_quiet;  // since the last key, mouse button or change of modal window or test
     QPointer<QWidget> m_modal;
     QByteArray m_test = "/";
-    bool m_closedOne = false;
+    quint64 m_quietChanges = 0;
+    bool m_closedOne = false;  // in the running test function
 };
 
 }  // namespace
+
+QuietModal::QuietModal(const QString& waitingFor, int waitMs) {
+    const QDeadlineTimer until(waitMs);
+    if (g_quiet.open == 0 || until.deadline() > g_quiet.until.deadline()) g_quiet.until = until;
+    ++g_quiet.open;
+    g_quiet.waitingFor = waitingFor;
+    ++g_quiet.changes;
+}
+
+QuietModal::~QuietModal() {
+    --g_quiet.open;
+    ++g_quiet.changes;
+}
 
 QString describeWindow(const QWidget* window) {
     QString name =

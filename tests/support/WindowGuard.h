@@ -6,7 +6,11 @@
 //   button, no other window on top, the same test function and row) for
 //   kPatienceMs fails the running test, naming the window, and is closed, so
 //   that its exec() returns and the test goes on to its own checks. After
-//   that first one (or once the test has failed) a moment is enough.
+//   that first one (or once the test has failed) a moment is enough, until
+//   the next test function starts: it has the whole patience again.
+// - A test that means to wait inside a modal window with nothing happening
+//   (a folder listed in the background, say) says so with a QuietModal for
+//   the time it waits: meanwhile the guard leaves the window alone.
 // - A modal window still up when the next test function or row runs, or when
 //   the program ends, was left open by the test before: it fails the same way.
 //
@@ -28,8 +32,21 @@ namespace support {
 // minute, and far above what any answer takes on a loaded machine.
 constexpr int kPatienceMs = 15000;
 // The same once the running test has failed, or the guard has closed a
-// window before: the program has failed, and only has to end soon.
+// window before in the same test function: that function has failed, and
+// only has to end soon. The next function has the whole patience again.
 constexpr int kPatienceAfterFailureMs = 300;
+
+// While it lives, the test waits inside the modal window that is up, with
+// nothing happening, for `waitingFor` at most `waitMs`: the guard leaves the
+// window alone for that long, and gives it its whole patience again after
+// (the test's own wait fails first, with its own message).
+class QuietModal {
+public:
+    QuietModal(const QString& waitingFor, int waitMs);
+    ~QuietModal();
+    QuietModal(const QuietModal&) = delete;
+    QuietModal& operator=(const QuietModal&) = delete;
+};
 
 // A window as a failure message names it: class, object name, title, and a
 // message box's text.

@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "shell/Startup.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/Pixels.h"
 #include "support/ProgramWindows.h"
@@ -137,7 +138,7 @@ void BackgroundsTest::rectangles() {
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QWidget* s = w->findChild<QWidget*>(shape);
+    QWidget* s = child<QWidget>(w, shape);
     QVERIFY(s);
     const QRect r(s->mapTo(w, QPoint(0, 0)), s->size());
     const QImage image = w->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
@@ -176,7 +177,7 @@ void BackgroundsTest::crimsonTexts() {
     QVERIFY(w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    auto* l = w->findChild<QLabel*>(label);
+    auto* l = child<QLabel>(w, label);
     QVERIFY(l);
     const QImage image =
         w->grab(QRect(l->mapTo(w, QPoint(0, 0)), l->size())).toImage().convertToFormat(QImage::Format_RGB32);

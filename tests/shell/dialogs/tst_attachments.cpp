@@ -44,13 +44,13 @@ struct Registers {
     QStringList labels(const char* name) {
         QStringList out;
         for (const char* l : {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"})
-            out << window(name)->findChild<QLabel*>(QLatin1String(l))->text();
+            out << child<QLabel>(window(name), QLatin1String(l))->text();
         return out;
     }
     void setLabels(const char* name, const QStringList& values) {
         int i = 0;
         for (const char* l : {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"})
-            window(name)->findChild<QLabel*>(QLatin1String(l))->setText(values.at(i++));
+            child<QLabel>(window(name), QLatin1String(l))->setText(values.at(i++));
     }
 };
 

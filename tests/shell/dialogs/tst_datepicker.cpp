@@ -3,7 +3,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "../Typing.h"
+#include "support/Child.h"
+#include "support/Typing.h"
 #include "common/Clock.h"
 #include "common/ui/AppContext.h"
 #include "common/ui/PictureButton.h"
@@ -44,7 +45,7 @@ struct Registers {
         windows.push_back(std::move(w));
     }
     QLineEdit* field(const QString& window, const QString& name) {
-        return ctx.windows.window(window)->findChild<QLineEdit*>(name);
+        return child<QLineEdit>(ctx.windows.window(window), name);
     }
     // Every date field as "window.field=text", to see what changed.
     QStringList snapshot() {
@@ -98,18 +99,18 @@ void DatePickerTest::design() {
     TfrmCalendario picker(r.ctx);
     QCOMPARE(picker.windowTitle(), QStringLiteral(" Importazione data"));
     QCOMPARE(picker.size(), QSize(253, 294));
-    QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("lblCampo001"))->text(), QStringLiteral("Importare una data:"));
-    QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("lblCampo001"))->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData"))->text(), QStringLiteral("Importa"));
-    QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
+    QCOMPARE(child<QLabel>(&picker, QStringLiteral("lblCampo001"))->text(), QStringLiteral("Importare una data:"));
+    QCOMPARE(child<QLabel>(&picker, QStringLiteral("lblCampo001"))->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(child<QPushButton>(&picker, QStringLiteral("btnImportaData"))->text(), QStringLiteral("Importa"));
+    QCOMPARE(child<QPushButton>(&picker, QStringLiteral("btnAnnulla"))->text(), QStringLiteral("Annulla"));
     QVERIFY(picker.findChild<QWidget*>(QStringLiteral("bkgCalendario")));
-    QVERIFY(picker.findChild<QLabel*>(QStringLiteral("lblMemory"))->isHidden());
-    auto* cal = picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"));
+    QVERIFY(child<QLabel>(&picker, QStringLiteral("lblMemory"))->isHidden());
+    auto* cal = child<QCalendarWidget>(&picker, QStringLiteral("calAppuntamenti"));
     QCOMPARE(cal->selectedDate(), QDate(2024, 3, 5));
     QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
 
     // The calendar's frame: filled 0xFFD6DCE1, with a white outline.
-    QWidget* frame = picker.findChild<QWidget*>(QStringLiteral("bkgCalendario"));
+    QWidget* frame = child<QWidget>(&picker, QStringLiteral("bkgCalendario"));
     const QImage framePixels = frame->grab().toImage();
     QCOMPARE(framePixels.pixelColor(0, 0), QColor(Qt::white));
     QCOMPARE(framePixels.pixelColor(frame->width() - 1, frame->height() / 2), QColor(Qt::white));
@@ -123,8 +124,8 @@ void DatePickerTest::design() {
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus == cal || cal->isAncestorOf(focus));
-    auto* importa = picker.findChild<QPushButton*>(QStringLiteral("btnImportaData"));
-    auto* annulla = picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla"));
+    auto* importa = child<QPushButton>(&picker, QStringLiteral("btnImportaData"));
+    auto* annulla = child<QPushButton>(&picker, QStringLiteral("btnAnnulla"));
     QTest::keyClick(focus, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), importa);
     QTest::keyClick(importa, Qt::Key_Tab);
@@ -135,7 +136,7 @@ void DatePickerTest::design() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TfrmCalendario english(r.ctx);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    auto* month = english.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    auto* month = child<QToolButton>(&english, QStringLiteral("qt_calendar_monthbutton"));
     QVERIFY2(month, "Qt's calendar has no month button \"qt_calendar_monthbutton\"");
     QCOMPARE(month->text(), QStringLiteral("marzo"));
 }
@@ -161,8 +162,8 @@ void DatePickerTest::importFillsTheTaggedField() {
     TfrmCalendario picker(r.ctx);
     picker.setTag(tag);
     picker.show();
-    picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2023, 12, 24));
-    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+    child<QCalendarWidget>(&picker, QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2023, 12, 24));
+    QTest::mouseClick(child<QPushButton>(&picker, QStringLiteral("btnImportaData")), Qt::LeftButton);
     QVERIFY(!picker.isVisible());
     QCOMPARE(picker.result(), int(QDialog::Accepted));
     QCOMPARE(r.snapshot(), expectedAfter(before, window, field, QStringLiteral("24/12/2023")));
@@ -185,12 +186,12 @@ void DatePickerTest::unknownTagKeepsThePickerOpen() {
     TfrmCalendario picker(r.ctx);
     picker.setTag(tag);
     picker.show();
-    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&picker, QStringLiteral("btnImportaData")), Qt::LeftButton);
     QVERIFY(picker.isVisible());
     QCOMPARE(r.snapshot(), before);
     QTest::keyClick(&picker, Qt::Key_Escape);  // only "Annulla" closes it
     QVERIFY(picker.isVisible());
-    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&picker, QStringLiteral("btnAnnulla")), Qt::LeftButton);
     QVERIFY(!picker.isVisible());
     QCOMPARE(picker.result(), int(QDialog::Rejected));
     QCOMPARE(r.snapshot(), before);
@@ -202,8 +203,8 @@ void DatePickerTest::annullaLeavesTheField() {
     TfrmCalendario picker(r.ctx);
     picker.setTag(QStringLiteral("datasti"));
     picker.show();
-    picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2022, 1, 2));
-    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+    child<QCalendarWidget>(&picker, QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2022, 1, 2));
+    QTest::mouseClick(child<QPushButton>(&picker, QStringLiteral("btnAnnulla")), Qt::LeftButton);
     QVERIFY(!picker.isVisible());
     QCOMPARE(r.snapshot(), before);
 }
@@ -213,8 +214,8 @@ void DatePickerTest::localeSeparatorIsUsed() {
     formats::setDateSeparator(QLatin1Char('.'));
     TfrmCalendario picker(r.ctx);
     picker.setTag(QStringLiteral("datapro"));
-    picker.findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2025, 7, 9));
-    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+    child<QCalendarWidget>(&picker, QStringLiteral("calAppuntamenti"))->setSelectedDate(QDate(2025, 7, 9));
+    QTest::mouseClick(child<QPushButton>(&picker, QStringLiteral("btnImportaData")), Qt::LeftButton);
     formats::setDateSeparator(QLatin1Char('/'));
     QCOMPARE(r.field(QStringLiteral("frmAltri"), QStringLiteral("txtDataPro"))->text(), QStringLiteral("09.07.2025"));
 }
@@ -253,12 +254,12 @@ void DatePickerTest::boundFieldKeys() {
         QDate startSeen;
         QWidget* ownerSeen = nullptr;
         driver.onNext([&](QDialog* d) {
-            tagSeen = d->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
-            auto* cal = d->findChild<QCalendarWidget*>(QStringLiteral("calAppuntamenti"));
+            tagSeen = child<QLabel>(d, QStringLiteral("lblMemory"))->text();
+            auto* cal = child<QCalendarWidget>(d, QStringLiteral("calAppuntamenti"));
             startSeen = cal->selectedDate();
             ownerSeen = d->parentWidget();
             cal->setSelectedDate(QDate(2024, 2, 29));
-            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnImportaData")), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("btnImportaData")), Qt::LeftButton);
         });
         QTest::sendKeyEvent(QTest::Click, sca, key, text, modifiers);
         QVERIFY2(driver.ran(), qPrintable(text));

@@ -30,6 +30,7 @@
 #include "otherdocs/TfrmAltri.h"
 #include "shell/Launcher.h"
 #include "shell/dialogs/ShellDialogs.h"
+#include "support/Child.h"
 #include "support/FakePrompter.h"
 #include "support/ModalDriver.h"
 #include "support/WindowGuard.h"
@@ -449,12 +450,12 @@ void HelpTopicsTest::topic() {
     };
     QWidget* caller = shown;
     if (via.isEmpty()) {
-        QWidget* picture = shown->findChild<QWidget*>(help);
+        QWidget* picture = child<QWidget>(shown, help);
         QVERIFY2(picture, qPrintable(help));
         m_viewer.onNext(readViewer);
         click(picture);
     } else {
-        QWidget* opener = shown->findChild<QWidget*>(via);
+        QWidget* opener = child<QWidget>(shown, via);
         QVERIFY2(opener, qPrintable(via));
         QString missing, opened;
         m_window.onNext([&](QDialog* dialog) {
