@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "Typing.h"
+#include "support/Typing.h"
 #include "common/ui/AppContext.h"
 #include "shell/Launcher.h"
 #include "shell/LoginWindow.h"
