@@ -13,6 +13,7 @@
 #include "shell/dialogs/FieldKeys.h"
 #include "support/EnterKeys.h"
 #include "support/FakePrompter.h"
+#include "support/FixedDay.h"
 #include "support/ModalDriver.h"
 #include "shell/dialogs/ShellDialogs.h"
 #include "support/WindowGuard.h"
@@ -69,14 +70,8 @@ QStringList expectedAfter(QStringList before, const QString& window, const QStri
 class DatePickerTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
-        formats::setDateSeparator(QLatin1Char('/'));
-    }
-    void cleanupTestCase() {
-        clock_::setFixed(QDateTime());
-        formats::setDateSeparator(QChar());
-    }
+    void initTestCase() { support::fixDay(); }
+    void cleanupTestCase() { support::releaseDay(); }
 
     void design();
     void importFillsTheTaggedField_data();

@@ -14,6 +14,7 @@
 #include "support/AttachmentSlots.h"
 #include "support/Child.h"
 #include "support/FakePrompter.h"
+#include "support/FixedDay.h"
 #include "support/ModalDriver.h"
 #include "support/WindowGuard.h"
 
@@ -79,14 +80,8 @@ void click(QWidget* w) {
 class DialogsAgainTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        clock_::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 30)));
-        formats::setDateSeparator(QLatin1Char('/'));
-    }
-    void cleanupTestCase() {
-        clock_::setFixed(QDateTime());
-        formats::setDateSeparator(QChar());
-    }
+    void initTestCase() { support::fixDay(); }
+    void cleanupTestCase() { support::releaseDay(); }
     void datePickerUsedAgain();
     void attachmentsAppliedTwice();
 };
